@@ -1,0 +1,155 @@
+#include "app/Application.h"
+
+#include "app/CameraPlacement.h"
+#include "input/Keyboard.h"
+#include "match/MatchState.h"
+#include "match/Rendering.h"
+#include "match/SelectedFigure.h"
+#include "platform/EventProcessor.h"
+#include "platform/GameWindow.h"
+
+#include <CEGUI/CEGUI.h>
+#include <CEGUI/RendererModules/Ogre/Renderer.h>
+
+#include <Bites/OgreBitesConfigDialog.h>
+#include <Ogre.h>
+#include <Overlay/OgreOverlayManager.h>
+#include <Overlay/OgreOverlaySystem.h>
+
+#include <SDL2/SDL.h>
+
+Application app;
+
+Application::Application()
+    : mGuiRenderer(nullptr), mGuiSystem(nullptr), mGuiSheet(nullptr), mLanguage("")
+{
+}
+
+Application::~Application()
+{
+    delete mEventProcessor;
+    mEventProcessor = nullptr;
+    delete mKeyboard;
+    mKeyboard = nullptr;
+    if (mRoot)
+    {
+        // The GUI draws through the engine; it goes before the engine does.
+        if (mGuiRenderer)
+            CEGUI::OgreRenderer::destroySystem();
+        if (mSceneMgr && mOverlaySystem)
+            mSceneMgr->removeRenderQueueListener(mOverlaySystem);
+        delete mOverlaySystem;
+        mOverlaySystem = nullptr;
+        delete mRoot;
+        mRoot = nullptr;
+    }
+    GameWindow::close();
+}
+
+bool Application::setup()
+{
+    mLanguage = "ITA";
+
+    // The engine's log goes to "ogre.log" only, not to the console.
+    if (!Ogre::LogManager::getSingletonPtr())
+        new Ogre::LogManager();
+    Ogre::LogManager::getSingleton().createLog("ogre.log", true, false, false);
+    mRoot = new Ogre::Root("plugins.cfg", "ogre.cfg", "ogre.log");
+    mOverlaySystem = new Ogre::OverlaySystem();
+
+    if (!mRoot->restoreConfig())
+    {
+        if (!mRoot->showConfigDialog(OgreBites::getNativeConfigDialog()))
+            return false;
+    }
+
+    mRoot->initialise(false);
+    mWindow = GameWindow::open(mRoot, "FlickpitArena");
+
+    addResourceLocations();
+    Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
+
+    mSceneMgr = mRoot->createSceneManager();
+    mSceneMgr->addRenderQueueListener(mOverlaySystem);
+
+    mCamera = mSceneMgr->createCamera("Camera");
+    cameraHome = Ogre::Vector3(0, 15000, -35000);
+    setCameraPosition(mCamera, cameraHome);
+    cameraLookAt(mCamera, Ogre::Vector3(0, 0, 0));
+    mCamera->setNearClipDistance(1);
+    mCamera->setFarClipDistance(80000);
+
+    mCameraPlayer = mSceneMgr->createCamera("CameraPlayer");
+    setCameraPosition(mCameraPlayer, cameraHome);
+
+    mSceneMgr->setAmbientLight(Ogre::ColourValue(1, 1, 1, 1));
+
+    setupGui();
+
+    mViewport = mWindow->addViewport(mCamera, 0, 0, 0, 1, 1);
+    mViewport->setBackgroundColour(Ogre::ColourValue(0, 0, 0, 1));
+    mCamera->setAspectRatio(Ogre::Real(mViewport->getActualWidth()) /
+                            Ogre::Real(mViewport->getActualHeight()));
+    mCameraPlayer->setAspectRatio(mCamera->getAspectRatio());
+
+    mRendering = new Rendering();
+    mRoot->addFrameListener(mRendering);
+
+    mEventProcessor = new EventProcessor();
+    mKeyboard = new Keyboard();
+    mEventProcessor->addKeyListener(mKeyboard);
+    mEventProcessor->initialise(mWindow);
+
+    mSelection = new SelectedFigure();
+    mCameraPlayerTurned = 0;
+    mRenderTarget = mViewport->getTarget();
+
+    gamePhase = 30;
+
+    return true;
+}
+
+void Application::addResourceLocations()
+{
+    Ogre::ConfigFile cf;
+    cf.load("resources.cfg", "\t:=", true);
+    Ogre::ResourceGroupManager& rgm = Ogre::ResourceGroupManager::getSingleton();
+    for (const auto& section : cf.getSettingsBySection())
+        for (const auto& setting : section.second)
+            rgm.addResourceLocation(setting.second, setting.first, section.first, false);
+}
+
+void Application::setupGui()
+{
+    CEGUI::OgreRenderer& renderer = CEGUI::OgreRenderer::bootstrapSystem(*mWindow);
+    mGuiRenderer = &renderer;
+    mGuiSystem = CEGUI::System::getSingletonPtr();
+
+    // The GUI's data files are found through the engine's resource groups
+    // of the same names (resources.cfg).
+    CEGUI::ImageManager::setImagesetDefaultResourceGroup("Imagesets");
+    CEGUI::Font::setDefaultResourceGroup("Fonts");
+    CEGUI::Scheme::setDefaultResourceGroup("Schemes");
+    CEGUI::WidgetLookManager::setDefaultResourceGroup("LookNFeel");
+    CEGUI::WindowManager::setDefaultResourceGroup("Layouts");
+
+    CEGUI::SchemeManager::getSingleton().createFromFile("TaharezLook.scheme");
+
+    CEGUI::GUIContext& gui = mGuiSystem->getDefaultGUIContext();
+    gui.getMouseCursor().setDefaultImage("TaharezLook/MouseArrow");
+    gui.getMouseCursor().setImage(gui.getMouseCursor().getDefaultImage());
+    // The GUI draws the pointer; the window system's own stays hidden.
+    SDL_ShowCursor(SDL_DISABLE);
+
+    CEGUI::FontManager::getSingleton().createFromFile("Tahoma-12.font");
+    gui.setDefaultFont("Tahoma-12");
+
+    mGuiSheet = CEGUI::WindowManager::getSingleton().createWindow("DefaultWindow", "Sheet");
+    gui.setRootWindow(mGuiSheet);
+}
+
+void Application::go()
+{
+    mEventProcessor->startProcessingEvents(true);
+    mRoot->startRendering();
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <string>
+
+namespace Ogre
+{
+class Camera;
+class Overlay;
+class OverlaySystem;
+class RenderTarget;
+class RenderWindow;
+class Root;
+class SceneManager;
+class Viewport;
+}
+
+namespace CEGUI
+{
+class OgreRenderer;
+class System;
+class Window;
+}
+
+class EventProcessor;
+class Hud;
+class Keyboard;
+class Mouse;
+class MotionDriver;
+class Referee;
+class Rendering;
+class RuleMessages;
+class SelectedFigure;
+class SoundManager;
+class SynchronizedMovement;
+
+// The one application object. Its fields, with the free globals of
+// match/MatchState.h, are the shared state of the whole match.
+class Application
+{
+public:
+    Application();
+    ~Application();
+
+    // Builds the engine, the window, the cameras, the GUI, the listeners and
+    // every game object. False only when the configuration dialog was
+    // cancelled.
+    bool setup();
+
+    // Runs the rendering loop until a frame listener ends it.
+    void go();
+
+    Ogre::Root* mRoot;
+    Ogre::RenderWindow* mWindow;
+    Ogre::SceneManager* mSceneMgr;
+    Ogre::Camera* mCamera;
+    Ogre::Camera* mCameraPlayer;
+    Ogre::Viewport* mViewport;
+    EventProcessor* mEventProcessor;
+    SynchronizedMovement* mSyncMovement;
+    Ogre::RenderTarget* mRenderTarget;
+    Ogre::Overlay* mStartOverlay;
+    Ogre::Overlay* mEnglishOverlay;
+    int mCameraPlayerTurned;
+    CEGUI::Window* mYesButton;
+    CEGUI::Window* mNoButton;
+    RuleMessages* mMessages;
+    SoundManager* mSound;
+    Referee* mReferee;
+    Keyboard* mKeyboard;
+    Mouse* mMouse;
+    Rendering* mRendering;
+    MotionDriver* mMotion;
+    Hud* mHud;
+    CEGUI::OgreRenderer* mGuiRenderer;
+    CEGUI::System* mGuiSystem;
+    CEGUI::Window* mGuiSheet;
+    SelectedFigure* mSelection;
+    std::string mLanguage;
+
+    // The engine's overlay renderer: made right after the root so that the
+    // overlay scripts are parsed with the resources, removed before it.
+    Ogre::OverlaySystem* mOverlaySystem;
+
+private:
+    void addResourceLocations();
+    void setupGui();
+};
+
+extern Application app;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <OgreVector.h>
+
+// The free globals of the match, one definition each (MatchState.cpp).
+// Every part of the game reads and writes them in place.
+
+// The stage of the match, or of the start screens:
+//   30 language screen, 31 instructions screen,
+//   1 choose a figure, 2 aim, 3 power, 4 shot in motion,
+//   6 goalkeeper being placed, 7 defensive move in motion,
+//   20 goalkeeper question, 95 camera to the side view,
+//   99 camera behind the attacking end (or to a chosen view),
+//   97 camera turns to the selected figure, 98 camera flies to it,
+//   100 closing ceremony.
+extern int gamePhase;
+
+// The time step handed to every body stepped in one simulation tick.
+extern double timeStep;
+
+// A goalkeeper struck during a shot parries only while this is true.
+extern bool keeperDefends;
+
+// Where the overview camera goes next.
+extern Ogre::Vector3 cameraHome;
+
+// The left Control key is down: mouse motion does not pick figures.
+extern bool ctrlHeld;
+
+// The next shot is a defensive move.
+extern bool defensiveMove;
+
+// A side has scored its third goal.
+extern bool matchOver;

@@ -1,0 +1,18 @@
+#pragma once
+
+class MovingBody;
+
+// The current selection: the chosen body and whether it belongs to the
+// away side (its scene node's name begins with 'f').
+class SelectedFigure
+{
+public:
+    SelectedFigure();
+
+    void select(MovingBody* body);
+    MovingBody* getBody();
+    bool isAway();
+
+    MovingBody* mBody;
+    bool mAway;
+};

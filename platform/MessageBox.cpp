@@ -1,0 +1,32 @@
+#include "platform/MessageBox.h"
+
+
+#include <SDL2/SDL.h>
+
+#include <iostream>
+
+namespace
+{
+MessageBox::Handler& handler()
+{
+    static MessageBox::Handler h;
+    return h;
+}
+}
+
+void MessageBox::showError(const std::string& caption, const std::string& text)
+{
+    std::cerr << caption << "\n" << text << std::endl;
+    if (handler())
+    {
+        handler()(caption, text);
+        return;
+    }
+    // Without a display the box cannot open; stderr has the text already.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr);
+}
+
+void MessageBox::setHandler(Handler h)
+{
+    handler() = std::move(h);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/InputSource.h"
+
+// Input from the game window's SDL event queue, converted to the classic
+// key numbering, typed characters (US layout) and window fractions.
+class SdlInputSource : public InputSource
+{
+public:
+    bool poll(InputEvent& event) override;
+
+    // The classic scan code of an SDL scancode; 0 when the key has none.
+    static int classicKeyCode(int sdlScancode);
+
+    // The character a key types with the given modifier state (US layout);
+    // 0 for keys that type nothing.
+    static char typedChar(int sdlKeycode, unsigned modifiers);
+};
