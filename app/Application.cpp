@@ -27,15 +27,19 @@ Application::Application()
 
 Application::~Application()
 {
+    shutdown();
+}
+
+void Application::shutdown()
+{
     delete mEventProcessor;
     mEventProcessor = nullptr;
     delete mKeyboard;
     mKeyboard = nullptr;
     if (mRoot)
     {
-        // The GUI draws through the engine; it goes before the engine does.
-        if (mGuiRenderer)
-            CEGUI::OgreRenderer::destroySystem();
+        // The GUI is left as it is: its window renderers live in a module
+        // that the C runtime may already have unloaded at this point.
         if (mSceneMgr && mOverlaySystem)
             mSceneMgr->removeRenderQueueListener(mOverlaySystem);
         delete mOverlaySystem;

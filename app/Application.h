@@ -49,6 +49,13 @@ public:
     // Runs the rendering loop until a frame listener ends it.
     void go();
 
+    // Takes down the input side and the engine: the event processor, the
+    // listeners, then the engine root with its window. Runs before the
+    // process exits, while the engine's plug-ins are still loaded (it is
+    // too late for that once static objects are being destroyed); safe to
+    // call more than once.
+    void shutdown();
+
     Ogre::Root* mRoot;
     Ogre::RenderWindow* mWindow;
     Ogre::SceneManager* mSceneMgr;
@@ -81,8 +88,12 @@ public:
     // overlay scripts are parsed with the resources, removed before it.
     Ogre::OverlaySystem* mOverlaySystem;
 
+    // Adds every setting of every section of "resources.cfg" in the working
+    // directory as a resource location: the key is the archive type, the
+    // value its path, the section the resource group.
+    static void addResourceLocations();
+
 private:
-    void addResourceLocations();
     void setupGui();
 };
 

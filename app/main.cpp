@@ -8,26 +8,29 @@
 
 int main()
 {
+    int code = 0;
     try
     {
-        if (!app.setup())
-            return 1;
-        app.go();
+        if (app.setup())
+            app.go();
+        else
+            code = 1;
     }
     catch (Ogre::Exception& e)
     {
         ErrorDialog().display(e.getFullDescription());
-        return 1;
+        code = 1;
     }
     catch (CEGUI::Exception& e)
     {
         ErrorDialog().display(e.what());
-        return 1;
+        code = 1;
     }
     catch (std::exception& e)
     {
         ErrorDialog().display(e.what());
-        return 1;
+        code = 1;
     }
-    return 0;
+    app.shutdown();
+    return code;
 }

@@ -1,0 +1,47 @@
+#include "tests/support/WindowedGame.h"
+
+#include "app/Application.h"
+#include "platform/EventProcessor.h"
+
+#include <Ogre.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace
+{
+bool gSetUpOnce = false;
+}
+
+void WindowedGameTest::SetUp()
+{
+    ASSERT_FALSE(gSetUpOnce) << "the game can be set up once per process: run one test at a "
+                                "time (ctest does), e.g. with --gtest_filter";
+    gSetUpOnce = true;
+    ASSERT_EQ(chdir(FLICKPIT_SOURCE_DIR "/run"), 0);
+    ASSERT_TRUE(app.setup());
+    app.mEventProcessor->setInputSource(&input);
+    app.mEventProcessor->startProcessingEvents(true);
+}
+
+void WindowedGameTest::TearDown()
+{
+    app.shutdown();
+}
+
+bool WindowedGameTest::renderFrames(int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (!app.mRoot->renderOneFrame())
+            return false;
+    return true;
+}
+
+std::string WindowedGameTest::saveScreenshot(const std::string& name)
+{
+    const std::filesystem::path dir = std::filesystem::path(FLICKPIT_BINARY_DIR) / "test-artifacts";
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / (name + ".png")).string();
+    app.mWindow->writeContentsToFile(path);
+    return path;
+}

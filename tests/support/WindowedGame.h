@@ -1,0 +1,29 @@
+#pragma once
+
+#include "tests/support/ScriptedInput.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// Runs the real game set-up in the repository's run/ folder (window,
+// resources, cameras, GUI, listeners) and lets a test drive it frame by
+// frame with scripted input. Needs an X display (run under xvfb-run).
+// The engine can be set up once per process: run one test per process,
+// as ctest does.
+class WindowedGameTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Renders n frames, delivering the queued input at the first one.
+    // False as soon as a frame listener ends the rendering loop.
+    bool renderFrames(int n);
+
+    // Writes the window's contents to <build>/test-artifacts/<name>.png
+    // and returns the path.
+    std::string saveScreenshot(const std::string& name);
+
+    ScriptedInput input;
+};
