@@ -14,7 +14,7 @@ MovingBody::MovingBody(Ogre::SceneNode* node, const Ogre::Vector3& direction, fl
 {
 }
 
-float MovingBody::getSpeed()
+float MovingBody::getSpeed() const
 {
     return mSpeed;
 }
@@ -24,7 +24,7 @@ void MovingBody::setSpeed(float speed)
     mSpeed = speed;
 }
 
-Ogre::Vector3 MovingBody::getDirection()
+Ogre::Vector3 MovingBody::getDirection() const
 {
     return mDirection;
 }
@@ -36,12 +36,12 @@ void MovingBody::setDirection(const Ogre::Vector3& d)
     mDirection = Ogre::Vector3(d.x, 0.0f, (3.0f * d.z) * 0.25f);
 }
 
-Ogre::Vector3 MovingBody::getWorldDirection()
+Ogre::Vector3 MovingBody::getWorldDirection() const
 {
     return Ogre::Vector3(mDirection.x, 0.0f, (4.0f * mDirection.z) / 3.0f);
 }
 
-Ogre::Vector3 MovingBody::getPosition()
+Ogre::Vector3 MovingBody::getPosition() const
 {
     return mPosition;
 }
@@ -71,7 +71,7 @@ void MovingBody::restoreOrCommit(bool restore)
     }
 }
 
-bool MovingBody::isLaunched()
+bool MovingBody::isLaunched() const
 {
     return mLaunched;
 }
@@ -81,7 +81,7 @@ void MovingBody::setLaunched(bool launched)
     mLaunched = launched;
 }
 
-bool MovingBody::isInMotion()
+bool MovingBody::isInMotion() const
 {
     return mInMotion;
 }
@@ -125,8 +125,10 @@ void MovingBody::step()
         mSpeed = mSpeed / 1.5f;
     }
 
-    // 3. The ball's side-line, goal and goal-line tests and 4. the goal
-    //    frame's netting and posts come here, in that order.
+    // 3. The ball's line and goal tests (side line, goal, goal line) go
+    //    here, on the position after the rebound.
+
+    // 4. The goal frame's side netting and posts, for every kind, go here.
 
     // 5. Slowing down. A figure's deceleration grows while it runs; the
     //    ball loses a fixed amount every step and rolls as it goes.

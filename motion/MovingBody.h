@@ -19,28 +19,37 @@ public:
                const std::string& kind, const std::string& name, const std::string& role,
                const std::string& team, const std::string& skin);
 
-    Ogre::SceneNode* getNode() { return mNode; }
-    std::string getKind() { return mKind; }
-    std::string getName() { return mName; }
-    std::string getRole() { return mRole; }
-    std::string getTeam() { return mTeam; }
-    std::string getSkin() { return mSkin; }
+    Ogre::SceneNode* getNode() const { return mNode; }
+    std::string getKind() const { return mKind; }
+    std::string getName() const { return mName; }
+    std::string getRole() const { return mRole; }
+    std::string getTeam() const { return mTeam; }
+    std::string getSkin() const { return mSkin; }
 
-    float getSpeed();
+    float getSpeed() const;
     void setSpeed(float speed);
-    Ogre::Vector3 getDirection();
+    Ogre::Vector3 getDirection() const;
+    // Stores a world direction in pitch proportions: y dropped, z * 0.75.
     void setDirection(const Ogre::Vector3& d);
-    Ogre::Vector3 getWorldDirection();
-    Ogre::Vector3 getPosition();
+    // The stored direction back in world proportions: z * 4/3.
+    Ogre::Vector3 getWorldDirection() const;
+    Ogre::Vector3 getPosition() const;
+    // Moves record and node and clears the node's turn; the start position
+    // stays.
     void setPosition(Ogre::Vector3 p);
+    // Moves the record only; the caller places the node.
     void setPositionOnly(const Ogre::Vector3& p);
+    // true: back to the start position (record and node);
+    // false: the current position becomes the start position.
     void restoreOrCommit(bool restore);
-    bool isLaunched();
+    bool isLaunched() const;
     void setLaunched(bool launched);
-    bool isInMotion();
+    bool isInMotion() const;
     void setInMotion(bool inMotion);
 
-    // One simulation step with the shared time step.
+    // One simulation step with the shared `timeStep`: advance from the
+    // node's position, fence rebound, the ball's line and goal tests, the
+    // goal frame, slowing down and stopping.
     void step();
 
     Ogre::Vector3 mRollAngles;
