@@ -1,0 +1,67 @@
+#include "motion/SimulationTicker.h"
+
+#include "platform/Clock.h"
+
+namespace
+{
+// One tick in the units of the owed time (1/60 ms).
+const long long kTickUnits = 1000;
+}
+
+SimulationTicker::SimulationTicker(Clock* clock)
+    : mClock(clock), mStarted(false), mLastMs(0), mOwed(0)
+{
+}
+
+Clock& SimulationTicker::clock() const
+{
+    return mClock ? *mClock : Clock::current();
+}
+
+void SimulationTicker::restart()
+{
+    mLastMs = clock().nowMs();
+    mOwed = 0;
+    mStarted = true;
+}
+
+int SimulationTicker::ticksDue()
+{
+    if (!mStarted)
+    {
+        restart();
+        return 0;
+    }
+    const long long now = clock().nowMs();
+    long long elapsed = now - mLastMs;
+    mLastMs = now;
+    if (elapsed < 0)
+        elapsed = 0;
+
+    mOwed += elapsed * kTicksPerSecond;
+    long long ticks = mOwed / kTickUnits;
+    if (ticks > kMaxTicksPerFrame)
+    {
+        // A frame that took too long: run the most we allow, drop the rest.
+        mOwed = 0;
+        return kMaxTicksPerFrame;
+    }
+    mOwed -= ticks * kTickUnits;
+    return int(ticks);
+}
+
+int SimulationTicker::runFrame(const std::function<void()>& tick)
+{
+    const int ticks = ticksDue();
+    for (int i = 0; i < ticks; ++i)
+        tick();
+    return ticks;
+}
+
+void SimulationTicker::pause(long long ms)
+{
+    const long long before = clock().nowMs();
+    clock().sleepMs(ms);
+    // Whatever the sleep really took is left out.
+    mLastMs += clock().nowMs() - before;
+}
