@@ -18,6 +18,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <exception>
+
 Application app;
 
 Application::Application()
@@ -58,7 +60,22 @@ bool Application::setup()
     if (!Ogre::LogManager::getSingletonPtr())
         new Ogre::LogManager();
     Ogre::LogManager::getSingleton().createLog("ogre.log", true, false, false);
-    mRoot = new Ogre::Root("plugins.cfg", "ogre.cfg", "ogre.log");
+    try
+    {
+        mRoot = new Ogre::Root("plugins.cfg", "ogre.cfg", "ogre.log");
+    }
+    catch (Ogre::Exception& e)
+    {
+        // A plug-in that fails while it is being loaded (the GL render
+        // system without a display) is unloaded again before its exception
+        // reaches us: the exception's file name and its destructor went
+        // with the plug-in's code. Pass on what the exception still owns,
+        // and keep the exception itself alive so that it is never destroyed.
+        const std::string description = e.getDescription();
+        const std::string source = e.getSource();
+        new std::exception_ptr(std::current_exception());
+        OGRE_EXCEPT(Ogre::Exception::ERR_INTERNAL_ERROR, description, "Root: " + source);
+    }
     mOverlaySystem = new Ogre::OverlaySystem();
 
     if (!mRoot->restoreConfig())

@@ -10,7 +10,7 @@ PACKAGES=(
   libogre-1.12-dev libcegui-mk2-dev libcegui-mk2-data fonts-dejavu-core
   libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
   # tests
-  libgtest-dev xvfb xauth xdotool libgl1-mesa-dri
+  libgtest-dev xvfb xauth xdotool x11-utils libgl1-mesa-dri
   # media tools
   sox libsox-fmt-mp3 lame espeak-ng imagemagick
 )

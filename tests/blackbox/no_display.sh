@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Without a display and without a saved configuration the configuration
+# dialog cannot open: the game says why on stderr and ends with code 1,
+# without a window and without a crash.
+source "$(dirname "$0")/common.sh" "$@"
+
+rm -f "$SCRATCH/run/ogre.cfg"
+(cd "$SCRATCH/run" && DISPLAY= exec "$GAME_BIN" >"$SCRATCH/stdout" 2>"$SCRATCH/stderr") &
+GAME_PID=$!
+wait_exit 60; code=$EXIT_CODE
+[ "$code" = 1 ] || fail "exit code $code, expected 1"
+grep -q "FlickpitArena error" "$SCRATCH/stderr" || fail "no error text on stderr"
+echo "PASS: exit code 1; stderr:"
+sed 's/^/  /' "$SCRATCH/stderr" | head -4
