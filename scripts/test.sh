@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: the logic tests
+# directly, the tests that open the game's window under a virtual X
+# display with software GL.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh || exit 1
+bash scripts/build.sh || exit 1
+cd build
+status=0
+echo "== logic tests (no display)"
+env -u DISPLAY ctest -L headless --output-on-failure -j 2 || status=1
+echo "== window tests (virtual display)"
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest -L window --output-on-failure || status=1
+exit $status
