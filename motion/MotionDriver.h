@@ -1,0 +1,52 @@
+#pragma once
+
+#include <OgreVector.h>
+
+#include <string>
+#include <vector>
+
+class MovingBody;
+
+// Owns the lists of a shot in progress and advances it one simulation tick
+// per update: keeps the player camera on screen while a figure is aimed,
+// sweeps the power marker, and steps every body in motion until the shot
+// or the defensive move is over.
+class MotionDriver
+{
+public:
+    // The frame rate the power marker is paced with: the tick rate.
+    static constexpr float kPowerMarkerRate = 60.0f;
+
+    MotionDriver();
+
+    // One simulation tick, by game phase.
+    void update();
+
+    // Clears both motion flags of every body of the match.
+    void stopAll();
+
+    int mPowerDirection;
+    Ogre::Vector3 mPowerMarker;
+    // Bodies in motion in the order they were set going; a body struck
+    // twice is listed twice.
+    std::vector<MovingBody*> mMoving;
+    // Bodies of this shot that have come to rest, in the order they stopped.
+    std::vector<MovingBody*> mMoved;
+    std::string mLastStruck;
+    std::string mLastStriker;
+    // Collision passes of this shot that found the same pair as the pass
+    // before; more than 10 ends a stuck shot.
+    int mRepeatCount;
+
+private:
+    void sweepPowerMarker();
+    // Phases 4 and 7: steps the moving bodies or ends the motion.
+    void advanceMotion(bool defensive);
+    // What follows once everything of a shot or of a defensive move has
+    // stopped.
+    void finishShot();
+    void finishDefensiveMove();
+    // The tidy-up that involves no decision: the moved bodies keep their new
+    // places, the lists and the stuck counter start empty, play is free.
+    void clearMotion();
+};
