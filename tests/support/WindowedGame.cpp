@@ -18,6 +18,7 @@ void WindowedGameTest::SetUp()
     ASSERT_FALSE(gSetUpOnce) << "the game can be set up once per process: run one test at a "
                                 "time (ctest does), e.g. with --gtest_filter";
     gSetUpOnce = true;
+    clock.install();
     ASSERT_EQ(chdir(FLICKPIT_SOURCE_DIR "/run"), 0);
     ASSERT_TRUE(app.setup());
     app.mEventProcessor->setInputSource(&input);
@@ -27,13 +28,17 @@ void WindowedGameTest::SetUp()
 void WindowedGameTest::TearDown()
 {
     app.shutdown();
+    clock.uninstall();
 }
 
-bool WindowedGameTest::renderFrames(int n)
+bool WindowedGameTest::renderFrames(int n, long long msPerFrame)
 {
     for (int i = 0; i < n; ++i)
+    {
+        clock.advance(msPerFrame);
         if (!app.mRoot->renderOneFrame())
             return false;
+    }
     return true;
 }
 

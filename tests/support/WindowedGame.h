@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScriptedInput.h"
 
 #include <gtest/gtest.h>
@@ -17,13 +18,16 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Renders n frames, delivering the queued input at the first one.
-    // False as soon as a frame listener ends the rendering loop.
-    bool renderFrames(int n);
+    // Renders n frames, the game's clock moving on by msPerFrame before
+    // each; the queued input is delivered at the first one. False as soon
+    // as a frame listener ends the rendering loop.
+    bool renderFrames(int n, long long msPerFrame = 16);
 
     // Writes the window's contents to <build>/test-artifacts/<name>.png
     // and returns the path.
     std::string saveScreenshot(const std::string& name);
 
     ScriptedInput input;
+    // The game's clock for the whole test, installed before the set-up.
+    ManualClock clock;
 };
