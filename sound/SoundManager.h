@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/SoundResult.h"
+
+class Sound;
+class SoundSystem;
+
+// Every piece of music and every sound effect of the game. Each sound is
+// loaded from "./suoni/" when it is to be played and starts at once on a
+// free channel; music loops until it is released, effects play once.
+class SoundManager
+{
+public:
+    SoundManager();
+    ~SoundManager();
+
+    void playItalianAnthem();
+    void playEnglishAnthem();
+    void releaseAnthem();
+    void playAtmosphere();
+    void releaseAtmosphere();
+    void playChampions();
+    void playClick();
+    void releaseEffect();
+    void playGoal();
+    void playKickOff();
+
+    bool mGoalLoaded;
+    bool mKickOffLoaded;
+    SoundSystem* mSystem;
+    Sound* mEffect;
+    Sound* mAtmosphere;
+    Sound* mAnthem;
+    Sound* mChampions;
+
+private:
+    void streamAndPlay(const char* file, Sound*& stream);
+    void sampleAndPlay(const char* file);
+    void errorCheck(SoundResult result);
+};
