@@ -5,8 +5,11 @@
 #include "match/MatchState.h"
 #include "match/Rendering.h"
 #include "match/SelectedFigure.h"
+#include "motion/MotionDriver.h"
+#include "motion/SynchronizedMovement.h"
 #include "platform/EventProcessor.h"
 #include "platform/GameWindow.h"
+#include "rules/Referee.h"
 
 #include <CEGUI/CEGUI.h>
 #include <CEGUI/RendererModules/Ogre/Renderer.h>
@@ -121,9 +124,12 @@ bool Application::setup()
     mEventProcessor->addKeyListener(mKeyboard);
     mEventProcessor->initialise(mWindow);
 
+    mMotion = new MotionDriver();
     mSelection = new SelectedFigure();
+    mSyncMovement = new SynchronizedMovement();
     mCameraPlayerTurned = 0;
     mRenderTarget = mViewport->getTarget();
+    mReferee = new Referee();
 
     gamePhase = 30;
 

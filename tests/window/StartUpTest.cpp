@@ -4,6 +4,9 @@
 #include "match/MatchState.h"
 #include "platform/EventProcessor.h"
 #include "platform/GameWindow.h"
+#include "match/SelectedFigure.h"
+#include "motion/MotionDriver.h"
+#include "rules/Referee.h"
 #include "tests/support/WindowedGame.h"
 
 #include <CEGUI/CEGUI.h>
@@ -39,6 +42,12 @@ TEST_F(StartUpTest, LeavesTheMatchStateOfTheLanguageScreen)
     EXPECT_EQ(app.mRenderTarget, app.mWindow);
     EXPECT_EQ(app.mSceneMgr->getAmbientLight(), Ogre::ColourValue(1, 1, 1, 1));
     EXPECT_NE(app.mSelection, nullptr);
+    EXPECT_EQ(app.mSelection->getBody(), nullptr);
+    ASSERT_NE(app.mMotion, nullptr);
+    EXPECT_TRUE(app.mMotion->mMoving.empty());
+    ASSERT_NE(app.mSyncMovement, nullptr);
+    ASSERT_NE(app.mReferee, nullptr);
+    EXPECT_EQ(app.mReferee->getAttackingTeam(), "OpenGL");
     EXPECT_FALSE(app.mKeyboard->mQuit);
 }
 
