@@ -15,9 +15,9 @@
 # maker (flickpit_tone_maker) is looked for next to the MIDI maker. Build both
 # with:  cmake --build build --target flickpit_midi_maker flickpit_tone_maker
 #
-# Needs: sox (with libsox-fmt-mp3 not required, lame encodes), lame,
-# espeak-ng, fluidsynth and the soundfont /usr/share/sounds/sf2/TimGM6mb.sf2
-# (Debian packages sox, lame, espeak-ng, fluidsynth, timgm6mb-soundfont).
+# Needs sox, lame (it encodes the mp3s; sox itself only handles wav here),
+# espeak-ng, fluidsynth and the soundfont /usr/share/sounds/sf2/TimGM6mb.sf2:
+# Debian packages sox, lame, espeak-ng, fluidsynth, timgm6mb-soundfont.
 # The output is repeatable: sox runs with a fixed seed and the "random"
 # choices below come from a seeded $RANDOM.
 set -euo pipefail
