@@ -192,13 +192,19 @@ SoundResult SoundSystem::load(const std::string& path, SoundMode mode, Sound** s
     if (!file)
         return errno == ENOENT || errno == ENOTDIR ? SoundResult::FileNotFound
                                                    : SoundResult::FileBad;
-    unsigned char magic[4] = {0, 0, 0, 0};
-    size_t got = std::fread(magic, 1, sizeof magic, file);
+    // A MIDI file opens with a 6-byte "MThd" header and then its first
+    // "MTrk" track; the synthesizer takes anything and plays silence, so
+    // the frame is checked here.
+    unsigned char head[22] = {};
+    size_t got = std::fread(head, 1, sizeof head, file);
     bool readFailed = std::ferror(file) != 0;
     std::fclose(file);
     if (readFailed)
         return SoundResult::FileBad;
-    bool midi = got == sizeof magic && std::memcmp(magic, "MThd", 4) == 0;
+    bool midi = got >= 4 && std::memcmp(head, "MThd", 4) == 0;
+    if (midi && (got < sizeof head || std::memcmp(head + 4, "\0\0\0\6", 4) != 0 ||
+                 std::memcmp(head + 14, "MTrk", 4) != 0))
+        return SoundResult::Format;
 
     Sound* loaded = new (std::nothrow) Sound();
     if (!loaded)

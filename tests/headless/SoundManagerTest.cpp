@@ -4,6 +4,7 @@
 #include "tests/support/SoundTestMedia.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 namespace
@@ -244,4 +245,33 @@ TEST_F(SoundManagerTest, WithoutAnAudioDeviceTheGameRunsSilently)
     sound->releaseAnthem();
     EXPECT_TRUE(boxes.empty());
     EXPECT_TRUE(isPlaying(sound->mAtmosphere));
+}
+
+TEST_F(SoundManagerTest, AWholeRunWithTheGameSoundsRaisesNoError)
+{
+    std::string media = std::string(FLICKPIT_SOURCE_DIR) + "/run/suoni/";
+    for (const char* file : {"atmosphere.mp3", "goal.mp3", "kickoff.mp3", "click.wav",
+                             "champions.mp3", "itaAnthem.mid", "engAnthem.mid"})
+    {
+        if (!std::filesystem::exists(media + file))
+            GTEST_SKIP() << "the game's sound " << file << " is not there yet";
+        std::filesystem::copy_file(media + file, soundPath(file),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    start();
+    // Start screens, kick-off, a goal and its decision, the ceremony.
+    sound->playClick();
+    sound->playClick();
+    sound->playEnglishAnthem();
+    sound->playAtmosphere();
+    sound->playKickOff();
+    sound->releaseAnthem();
+    sound->playGoal();
+    sound->playKickOff();
+    sound->playKickOff();
+    sound->releaseAtmosphere();
+    sound->playChampions();
+    EXPECT_TRUE(isPlaying(sound->mChampions));
+    for (const auto& box : boxes)
+        ADD_FAILURE() << box.first << " " << box.second;
 }
