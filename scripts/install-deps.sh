@@ -12,7 +12,7 @@ PACKAGES=(
   # tests
   libgtest-dev xvfb xauth xdotool x11-utils libgl1-mesa-dri
   # media tools
-  sox libsox-fmt-mp3 lame espeak-ng imagemagick
+  sox libsox-fmt-mp3 lame espeak-ng fluidsynth imagemagick
 )
 
 missing=()
