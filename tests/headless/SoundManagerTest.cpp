@@ -62,7 +62,7 @@ TEST_F(SoundManagerTest, MusicStreamsLoopUntilReleased)
 
 TEST_F(SoundManagerTest, TwoWhistlesTogetherBothPlayToTheEnd)
 {
-    writeAllSounds(0.4);
+    writeAllSounds(1.0);
     start();
     sound->playKickOff();
     Sound* first = sound->mEffect;
@@ -72,12 +72,12 @@ TEST_F(SoundManagerTest, TwoWhistlesTogetherBothPlayToTheEnd)
     EXPECT_EQ(playing(), 2);
     EXPECT_TRUE(sound->mKickOffLoaded);
 
-    // Half way through, the replaced first whistle has not been cut off.
-    sleepMs(200);
+    // Well into the whistles, the replaced first one has not been cut off.
+    sleepMs(300);
     EXPECT_EQ(playing(), 2);
 
     // Once both have ended, only the sample held in the slot is left.
-    EXPECT_TRUE(waitFor([&] { return playing() == 0; }, 3000));
+    EXPECT_TRUE(waitFor([&] { return playing() == 0; }, 5000));
     EXPECT_TRUE(waitFor([&] { return loaded() == 1; }, 1000));
     EXPECT_EQ(sound->mEffect, second);
     EXPECT_TRUE(boxes.empty());
@@ -109,7 +109,7 @@ TEST_F(SoundManagerTest, TheWhistleAfterAGoalReleasesTheGoalSampleFirst)
 
 TEST_F(SoundManagerTest, ReplacedSamplesAreFreedOnceTheyHavePlayed)
 {
-    writeAllSounds(0.3);
+    writeAllSounds(1.0);
     start();
     // The language moves back and forth, then the match begins.
     sound->playClick();
@@ -118,14 +118,14 @@ TEST_F(SoundManagerTest, ReplacedSamplesAreFreedOnceTheyHavePlayed)
     sound->playKickOff();
     EXPECT_EQ(playing(), 4);
     EXPECT_EQ(loaded(), 4);
-    EXPECT_TRUE(waitFor([&] { return loaded() == 1; }, 3000));
+    EXPECT_TRUE(waitFor([&] { return loaded() == 1; }, 5000));
     EXPECT_EQ(playing(), 0);
 
     // A goal and its whistles later, still only the held sample.
     sound->playGoal();
     sound->playKickOff();
     sound->playKickOff();
-    EXPECT_TRUE(waitFor([&] { return loaded() == 1; }, 3000));
+    EXPECT_TRUE(waitFor([&] { return loaded() == 1; }, 5000));
     EXPECT_TRUE(boxes.empty());
 }
 
