@@ -10,6 +10,7 @@
 #include "platform/EventProcessor.h"
 #include "platform/GameWindow.h"
 #include "rules/Referee.h"
+#include "sound/SoundManager.h"
 
 #include <CEGUI/CEGUI.h>
 #include <CEGUI/RendererModules/Ogre/Renderer.h>
@@ -41,6 +42,9 @@ void Application::shutdown()
     mEventProcessor = nullptr;
     delete mKeyboard;
     mKeyboard = nullptr;
+    // Stops the music and closes the audio output before the window goes.
+    delete mSound;
+    mSound = nullptr;
     if (mRoot)
     {
         // The GUI is left as it is: its window renderers live in a module
@@ -132,6 +136,8 @@ bool Application::setup()
     mReferee = new Referee();
 
     gamePhase = 30;
+
+    mSound = new SoundManager();
 
     return true;
 }

@@ -7,6 +7,7 @@
 #include "match/SelectedFigure.h"
 #include "motion/MotionDriver.h"
 #include "rules/Referee.h"
+#include "sound/SoundManager.h"
 #include "tests/support/WindowedGame.h"
 
 #include <CEGUI/CEGUI.h>
@@ -48,6 +49,8 @@ TEST_F(StartUpTest, LeavesTheMatchStateOfTheLanguageScreen)
     ASSERT_NE(app.mSyncMovement, nullptr);
     ASSERT_NE(app.mReferee, nullptr);
     EXPECT_EQ(app.mReferee->getAttackingTeam(), "OpenGL");
+    ASSERT_NE(app.mSound, nullptr);
+    EXPECT_FALSE(app.mSound->mGoalLoaded);
     EXPECT_FALSE(app.mKeyboard->mQuit);
 }
 
