@@ -372,7 +372,9 @@ void makeArrow(Ogre::SceneManager* sm, const std::string& dir)
     b.setBaked(false);
     const std::string m = "Flickpit/Freccia";
     const float y = -4, h = 0.6f;
-    const float z0 = -9, zNeck = -30, zTip = -42, shaft = 2.4f, head = 7.0f;
+    // The head is wide enough to show either side of the figure from the
+    // player camera behind it.
+    const float z0 = -9, zNeck = -38, zTip = -56, shaft = 3.2f, head = 15.0f;
     const ColourValue back = rgb(255, 214, 40), tip = rgb(255, 120, 20), dark = rgb(120, 60, 10);
     // Outline of the arrow, counter-clockwise seen from above.
     const std::vector<Vector3> outline = {
