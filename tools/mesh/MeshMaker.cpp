@@ -200,7 +200,7 @@ void makeGoal(Ogre::SceneManager* sm, const std::string& dir)
     MeshBuilder b(f);
     const std::string frame = "Flickpit/Porta", net = "Flickpit/Rete";
     const float px = 7.25f * 300, post = 150, line = (-45.0f + 43.8f) * 400;
-    const float back = (-46.9f + 43.8f) * 400, bar = 1450, backTop = 900;
+    const float back = (-46.8f + 43.8f) * 400, bar = 1450, backTop = 900;
     const ColourValue white(0.97f, 0.97f, 0.97f), grey(0.75f, 0.76f, 0.8f);
     for (float s : {-1.0f, 1.0f})
     {
