@@ -17,6 +17,7 @@
 
 #include <Bites/OgreBitesConfigDialog.h>
 #include <Ogre.h>
+#include <Overlay/OgreOverlay.h>
 #include <Overlay/OgreOverlayManager.h>
 #include <Overlay/OgreOverlaySystem.h>
 
@@ -25,6 +26,20 @@
 #include <exception>
 
 Application app;
+
+namespace
+{
+// An overlay of the game's media by name; a missing one is an error of the
+// installation, reported like any other missing resource.
+Ogre::Overlay* overlay(const std::string& name)
+{
+    Ogre::Overlay* o = Ogre::OverlayManager::getSingleton().getByName(name);
+    if (!o)
+        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND, "Cannot find the overlay " + name,
+                    "Application::setup");
+    return o;
+}
+} // namespace
 
 Application::Application()
     : mGuiRenderer(nullptr), mGuiSystem(nullptr), mGuiSheet(nullptr), mLanguage("")
@@ -136,6 +151,11 @@ bool Application::setup()
     mReferee = new Referee();
 
     gamePhase = 30;
+
+    // The language screen, Italian chosen; the English one waits hidden.
+    mStartOverlay = overlay("Flickpit/Menu4");
+    mEnglishOverlay = overlay("Flickpit/Menu");
+    mStartOverlay->show();
 
     mSound = new SoundManager();
 

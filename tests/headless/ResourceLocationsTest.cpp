@@ -18,7 +18,9 @@ std::vector<std::string> locations(const std::string& group)
 }
 } // namespace
 
-TEST_F(HeadlessOgreTest, EverySettingOfEverySectionBecomesALocationOfItsGroup)
+using ResourceLocationsTest = HeadlessOgreTest;
+
+TEST_F(ResourceLocationsTest, EverySettingOfEverySectionBecomesALocationOfItsGroup)
 {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / "flickpit-resources-test";

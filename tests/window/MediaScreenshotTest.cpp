@@ -57,6 +57,15 @@ const Placed kRoster[] = {
 class MediaScreenshotTest : public WindowedGameTest
 {
 protected:
+    // The game starts on the language screen; every picture here shows one
+    // thing at a time, so that screen goes first.
+    void SetUp() override
+    {
+        WindowedGameTest::SetUp();
+        if (app.mStartOverlay)
+            app.mStartOverlay->hide();
+    }
+
     Ogre::SceneManager* sm() { return app.mSceneMgr; }
 
     // The pitch, the scenery, the ball and both teams as they line up.
@@ -146,11 +155,8 @@ protected:
         if (app.mCameraPlayer->isAttached())
             app.mCameraPlayer->detachFromParent();
         camNode->attachObject(app.mCameraPlayer);
-        // The engine scales an attached camera's offset by its node's scale;
-        // the offset is meant in world units, so that scale is taken out.
-        sm()->getRootSceneNode()->_update(true, false);
         const Ogre::Vector3 offset(0, 1000, (away ? 1 : -1) * (keeper ? 2000 : 2500));
-        setCameraPosition(app.mCameraPlayer, offset / camNode->_getDerivedScale());
+        setCameraPosition(app.mCameraPlayer, offset);
         // Turned half round for the home side, as the mouse does.
         if (away == cameraTurned)
         {

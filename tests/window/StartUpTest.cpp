@@ -12,6 +12,8 @@
 
 #include <CEGUI/CEGUI.h>
 #include <Ogre.h>
+#include <Overlay/OgreOverlay.h>
+#include <Overlay/OgreOverlayManager.h>
 #include <SDL2/SDL.h>
 
 #include <filesystem>
@@ -62,6 +64,23 @@ TEST_F(StartUpTest, OpensTheWindowWithTheRestoredConfiguration)
     EXPECT_FALSE(app.mWindow->isFullScreen());
     EXPECT_EQ(app.mRoot->getRenderSystem()->getName(), "OpenGL Rendering Subsystem");
     EXPECT_TRUE(renderFrames(3));
+}
+
+TEST_F(StartUpTest, ShowsOnlyTheItalianLanguageScreen)
+{
+    ASSERT_NE(app.mStartOverlay, nullptr);
+    ASSERT_NE(app.mEnglishOverlay, nullptr);
+    EXPECT_EQ(app.mStartOverlay->getName(), "Flickpit/Menu4");
+    EXPECT_EQ(app.mEnglishOverlay->getName(), "Flickpit/Menu");
+    std::vector<std::string> visible;
+    auto it = Ogre::OverlayManager::getSingleton().getOverlayIterator();
+    while (it.hasMoreElements())
+    {
+        Ogre::Overlay* o = it.getNext();
+        if (o->isVisible())
+            visible.push_back(o->getName());
+    }
+    EXPECT_EQ(visible, std::vector<std::string>{"Flickpit/Menu4"});
 }
 
 TEST_F(StartUpTest, InstallsTheGuiSheetCursorAndFont)
