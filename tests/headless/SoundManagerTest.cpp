@@ -118,8 +118,10 @@ TEST_F(SoundManagerTest, ReplacedSamplesAreFreedOnceTheyHavePlayed)
     sound->playKickOff();
     EXPECT_EQ(playing(), 4);
     EXPECT_EQ(loaded(), 4);
-    EXPECT_TRUE(waitFor([&] { return loaded() == 1; }, 5000));
-    EXPECT_EQ(playing(), 0);
+    // The held whistle may still be ringing for a moment after the clicks
+    // have gone; once everything is quiet only that one is loaded.
+    EXPECT_TRUE(waitFor([&] { return playing() == 0 && loaded() == 1; }, 5000))
+        << playing() << " playing, " << loaded() << " loaded";
 
     // A goal and its whistles later, still only the held sample.
     sound->playGoal();
