@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/CameraPlacement.h"
+#include "hud/Hud.h"
 #include "input/Keyboard.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
@@ -10,6 +11,7 @@
 #include "platform/EventProcessor.h"
 #include "platform/GameWindow.h"
 #include "rules/Referee.h"
+#include "rules/RuleMessages.h"
 #include "sound/SoundManager.h"
 
 #include <CEGUI/CEGUI.h>
@@ -149,6 +151,11 @@ bool Application::setup()
     mCameraPlayerTurned = 0;
     mRenderTarget = mViewport->getTarget();
     mReferee = new Referee();
+    mMessages = new RuleMessages();
+
+    createQuestionButtons();
+
+    mHud = new Hud();
 
     gamePhase = 30;
 
@@ -199,6 +206,39 @@ void Application::setupGui()
 
     mGuiSheet = CEGUI::WindowManager::getSingleton().createWindow("DefaultWindow", "Sheet");
     gui.setRootWindow(mGuiSheet);
+}
+
+namespace
+{
+// One of the two answer buttons of the match's yes/no questions, hidden
+// until a question opens.
+struct QuestionButton
+{
+    const char* name;
+    CEGUI::Window* Application::*field;
+    float left, top, width, height;
+    const char* caption;
+};
+
+const QuestionButton kQuestionButtons[] = {
+    {"SI", &Application::mYesButton, 0.375f, 0.22f, 0.15f, 0.03f, "Si"},
+    {"NO", &Application::mNoButton, 0.538f, 0.22f, 0.15f, 0.03f, "No"},
+};
+} // namespace
+
+void Application::createQuestionButtons()
+{
+    for (const QuestionButton& b : kQuestionButtons)
+    {
+        CEGUI::Window* button =
+            CEGUI::WindowManager::getSingleton().createWindow("TaharezLook/Button", b.name);
+        mGuiSheet->addChild(button);
+        button->setPosition(CEGUI::UVector2(cegui_reldim(b.left), cegui_reldim(b.top)));
+        button->setSize(CEGUI::USize(cegui_reldim(b.width), cegui_reldim(b.height)));
+        button->setText(b.caption);
+        button->setVisible(false);
+        this->*b.field = button;
+    }
 }
 
 void Application::go()

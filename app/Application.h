@@ -95,6 +95,8 @@ public:
 
 private:
     void setupGui();
+    // The "SI" and "NO" buttons that answer the match's questions.
+    void createQuestionButtons();
 };
 
 extern Application app;

@@ -1,6 +1,7 @@
 #include "input/Keyboard.h"
 
 #include "app/Application.h"
+#include "app/StartScreens.h"
 #include "match/MatchState.h"
 #include "match/SelectedFigure.h"
 #include "motion/MovingBody.h"
@@ -34,6 +35,10 @@ void Keyboard::keyPressed(KeyEvent* e)
     const bool acts = (selected && selected->getKind() != "pallone") || ch == ' ' ||
                       key == KEY_ESCAPE || ch == 'y' || ch == 'n' || gamePhase == 30 ||
                       gamePhase == 31;
+
+    if (acts && (gamePhase == StartScreens::kLanguageScreen ||
+                 gamePhase == StartScreens::kInstructionsScreen))
+        StartScreens::keyPressed(key);
 
     if (acts && key == KEY_ESCAPE)
     {

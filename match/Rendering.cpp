@@ -1,7 +1,74 @@
 #include "match/Rendering.h"
 
 #include "app/Application.h"
+#include "hud/Hud.h"
 #include "input/Keyboard.h"
+#include "match/Roster.h"
+#include "match/SelectedFigure.h"
+#include "motion/MovingBody.h"
+#include "rules/Referee.h"
+#include "rules/RuleMessages.h"
+#include "sound/SoundManager.h"
+
+#include <Ogre.h>
+#include <Overlay/OgreOverlay.h>
+
+namespace
+{
+// The pitch node's scale: every game position is in its local frame.
+const Ogre::Vector3 kPitchScale(300.0f, 0.2f, 400.0f);
+// Scales in the pitch's frame that give the meshes their world size.
+const Ogre::Vector3 kBallScale(0.13333334f, 200.0f, 0.1f);
+const Ogre::Vector3 kFigureScale(0.125f, 150.0f, 0.1f);
+const Ogre::Vector3 kFenceScale(1.18f, 1000.0f, 0.955f);
+const Ogre::Vector3 kFencePosition(1.8f, -200.0f, 1.5f);
+const Ogre::Vector3 kGoalScale(0.17f, 250.0f, 0.12f);
+const Ogre::Vector3 kGoal1Position(-0.2f, 0.0f, -43.8f);
+const Ogre::Vector3 kGoal2Position(-0.2f, 0.0f, 43.8f);
+
+// Query flags of the scenery, which the collision query leaves out.
+constexpr Ogre::uint32 kFloorFlags = 100;
+constexpr Ogre::uint32 kFenceFlags = 101;
+constexpr Ogre::uint32 kGoal1Flags = 102;
+constexpr Ogre::uint32 kGoal2Flags = 103;
+
+Ogre::SceneManager* scene()
+{
+    return app.mSceneMgr;
+}
+
+Ogre::Entity* entity(const std::string& name, const std::string& mesh, Ogre::uint32 flags)
+{
+    Ogre::Entity* e = scene()->createEntity(name, mesh);
+    e->setQueryFlags(flags);
+    return e;
+}
+
+Ogre::SceneNode* childNode(Ogre::SceneNode* parent, const std::string& name, Ogre::Entity* e)
+{
+    Ogre::SceneNode* node = parent->createChildSceneNode(name);
+    node->attachObject(e);
+    return node;
+}
+
+void tieBody(const std::string& entityName, MovingBody* body)
+{
+    scene()->getEntity(entityName)->getUserObjectBindings().setUserAny(Ogre::Any(body));
+}
+
+// The one light besides the white ambient: a soft sun from the home end.
+void createLight()
+{
+    Ogre::Light* light = scene()->createLight("luce1");
+    light->setType(Ogre::Light::LT_DIRECTIONAL);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    light->setDirection(Ogre::Vector3(0, -1, 1));
+#pragma GCC diagnostic pop
+    light->setDiffuseColour(Ogre::ColourValue(0.25f, 0.25f, 0.25f, 1));
+    light->setSpecularColour(Ogre::ColourValue(0.2f, 0.2f, 0.2f, 1));
+}
+} // namespace
 
 Rendering::Rendering()
     : mFieldNode(nullptr), mFenceNode(nullptr), mGoal1Node(nullptr), mGoal2Node(nullptr),
@@ -13,6 +80,100 @@ Rendering::Rendering()
       mfCentravanti(nullptr), mfPunta(nullptr), mfPortiere(nullptr), mBall(nullptr),
       frameStartClock(0.0f)
 {
+}
+
+void Rendering::createScene()
+{
+    if (isSceneBuilt())
+        return;
+
+    // Every entity first, then the nodes that carry them.
+    Ogre::Entity* floor = scene()->createEntity("pavimento", "cube.mesh");
+    floor->setMaterialName("Examples/Pavimento");
+    floor->setQueryFlags(kFloorFlags);
+    Ogre::Entity* fence = entity("staccionata", "staccionata.mesh", kFenceFlags);
+    Ogre::Entity* ball = scene()->createEntity("pallone", "pallone.mesh");
+    Ogre::Entity* goal1 = entity("porta1", "porta.mesh", kGoal1Flags);
+    Ogre::Entity* goal2 = entity("porta2", "porta.mesh", kGoal2Flags);
+    const Ogre::Entity* firstOfSide = nullptr;
+    for (const RosterEntry& row : Roster::kEntries)
+    {
+        if (row.mesh)
+        {
+            Ogre::Entity* e = scene()->createEntity(row.entity, row.mesh);
+            if (row.kind == std::string("omino"))
+                firstOfSide = e;
+        }
+        else
+        {
+            firstOfSide->clone(row.entity);
+        }
+    }
+
+    mFieldNode = childNode(scene()->getRootSceneNode(), "CampoNode", floor);
+    mFieldNode->setScale(kPitchScale);
+
+    Ogre::SceneNode* ballNode = childNode(mFieldNode, "PalloneNode", ball);
+    ballNode->setScale(kBallScale);
+    ballNode->setPosition(Roster::kBallSpot);
+    mBall = new MovingBody(ballNode, Ogre::Vector3::ZERO, 0, "pallone", "pallone", "", "",
+                           "pallone");
+    tieBody("pallone", mBall);
+
+    mFenceNode = childNode(mFieldNode, "StaccNode", fence);
+    mFenceNode->setPosition(kFencePosition);
+    mFenceNode->setScale(kFenceScale);
+
+    mGoal1Node = childNode(mFieldNode, "Porta1Node", goal1);
+    mGoal1Node->setScale(kGoalScale);
+    mGoal1Node->setPosition(kGoal1Position);
+
+    mGoal2Node = childNode(mFieldNode, "Porta2Node", goal2);
+    mGoal2Node->yaw(Ogre::Degree(180), Ogre::Node::TS_LOCAL);
+    mGoal2Node->setScale(kGoalScale);
+    mGoal2Node->setPosition(kGoal2Position);
+
+    const bool italian = app.mLanguage == "ITA";
+    for (const RosterEntry& row : Roster::kEntries)
+    {
+        Ogre::SceneNode* node = childNode(mFieldNode, row.node, scene()->getEntity(row.entity));
+        node->setScale(kFigureScale);
+        node->setPosition(row.kickOff);
+        MovingBody* body =
+            new MovingBody(node, Ogre::Vector3::ZERO, 0, row.kind, row.name,
+                           italian ? row.roleItalian : row.roleEnglish, row.team, row.skin);
+        this->*row.member = body;
+        tieBody(row.entity, body);
+    }
+
+    createLight();
+
+    app.mSelection->select(mcTerzinoDx);
+
+    const std::string team = app.mReferee->getAttackingTeam();
+    app.mHud->showRefereeMessage(app.mMessages->kickOffText(team, app.mLanguage))->show();
+    app.mHud->updateScore(0, 0)->show();
+
+    app.mSound->playAtmosphere();
+    app.mSound->playKickOff();
+}
+
+void Rendering::resetFormation()
+{
+    mBall->setPosition(Roster::kBallSpot);
+    for (const RosterEntry& row : Roster::kEntries)
+        (this->*row.member)->setPosition(row.afterGoal);
+}
+
+std::vector<MovingBody*> Rendering::allBodies() const
+{
+    std::vector<MovingBody*> bodies;
+    if (!isSceneBuilt())
+        return bodies;
+    for (const RosterEntry& row : Roster::kEntries)
+        bodies.push_back(this->*row.member);
+    bodies.push_back(mBall);
+    return bodies;
 }
 
 bool Rendering::frameStarted(const Ogre::FrameEvent&)

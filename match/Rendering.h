@@ -2,6 +2,8 @@
 
 #include <OgreFrameListener.h>
 
+#include <vector>
+
 namespace Ogre
 {
 class SceneNode;
@@ -18,6 +20,21 @@ public:
 
     bool frameStarted(const Ogre::FrameEvent& evt) override;
     bool frameEnded(const Ogre::FrameEvent& evt) override;
+    virtual ~Rendering() = default;
+
+    // Puts the ball and every figure back in the kick-off formation (the
+    // goalkeepers on their goal lines); start positions stay.
+    virtual void resetFormation();
+
+    // Builds the pitch, the fence, both goals, the ball and both teams, the
+    // light; selects the first figure and announces the kick-off. The scene
+    // is built once per run: a second call does nothing.
+    virtual void createScene();
+
+    bool isSceneBuilt() const { return mFieldNode != nullptr; }
+
+    // Every body of the match: the figures in roster order, then the ball.
+    std::vector<MovingBody*> allBodies() const;
 
     Ogre::SceneNode* mFieldNode;
     Ogre::SceneNode* mFenceNode;

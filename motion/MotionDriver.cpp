@@ -110,21 +110,11 @@ void MotionDriver::advanceMotion(bool defensive)
 
 void MotionDriver::stopAll()
 {
-    Rendering* r = app.mRendering;
-    if (!r)
+    // Before the scene is built there are no bodies yet.
+    if (!app.mRendering)
         return;
-    MovingBody* const bodies[] = {
-        r->mcTerzinoDx,   r->mcTerzinoSx,   r->mcLibero,        r->mcStopper,
-        r->mcAlaDx,       r->mcAlaSx,       r->mcIncontrista,   r->mcTrequartista,
-        r->mcCentravanti, r->mcPunta,       r->mcPortiere,      r->mfTerzinoDx,
-        r->mfTerzinoSx,   r->mfLibero,      r->mfStopper,       r->mfAlaDx,
-        r->mfAlaSx,       r->mfIncontrista, r->mfTrequartista,  r->mfCentravanti,
-        r->mfPunta,       r->mfPortiere,    r->mBall};
-    for (MovingBody* body : bodies)
+    for (MovingBody* body : app.mRendering->allBodies())
     {
-        // Before the scene is built there are no bodies yet.
-        if (!body)
-            continue;
         body->setLaunched(false);
         body->setInMotion(false);
     }

@@ -107,8 +107,15 @@ void SoundManager::playKickOff()
     mKickOffLoaded = true;
 }
 
+int SoundManager::timesStarted(const std::string& file) const
+{
+    auto it = mStarts.find(file);
+    return it == mStarts.end() ? 0 : it->second;
+}
+
 void SoundManager::streamAndPlay(const char* file, Sound*& stream)
 {
+    ++mStarts[file];
     std::string path = std::string(kFolder) + file;
     errorCheck(mSystem->createStream(path, SoundMode::Loop, &stream));
     errorCheck(mSystem->playSound(stream));
@@ -119,6 +126,7 @@ void SoundManager::sampleAndPlay(const char* file)
     // The sample that held the slot may still be sounding (the two
     // whistles of a referee decision overlap): it is freed once it ends.
     Sound* previous = mEffect;
+    ++mStarts[file];
     std::string path = std::string(kFolder) + file;
     errorCheck(mSystem->createSound(path, SoundMode::Default, &mEffect));
     errorCheck(mSystem->playSound(mEffect));

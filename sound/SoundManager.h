@@ -2,6 +2,9 @@
 
 #include "platform/SoundResult.h"
 
+#include <map>
+#include <string>
+
 class Sound;
 class SoundSystem;
 
@@ -25,6 +28,9 @@ public:
     void playGoal();
     void playKickOff();
 
+    // How often each file of "./suoni/" has been started, by file name.
+    int timesStarted(const std::string& file) const;
+
     bool mGoalLoaded;
     bool mKickOffLoaded;
     SoundSystem* mSystem;
@@ -34,6 +40,7 @@ public:
     Sound* mChampions;
 
 private:
+    std::map<std::string, int> mStarts;
     void streamAndPlay(const char* file, Sound*& stream);
     void sampleAndPlay(const char* file);
     void errorCheck(SoundResult result);

@@ -1,7 +1,9 @@
 #include "tests/support/WindowedGame.h"
 
 #include "app/Application.h"
+#include "match/MatchState.h"
 #include "platform/EventProcessor.h"
+#include "tests/support/Keys.h"
 
 #include <Ogre.h>
 
@@ -49,4 +51,16 @@ std::string WindowedGameTest::saveScreenshot(const std::string& name)
     const std::string path = (dir / (name + ".png")).string();
     app.mWindow->writeContentsToFile(path);
     return path;
+}
+
+void WindowedGameTest::enterMatch(const std::string& language)
+{
+    if (language == "ENG")
+        input.tap(keys::RIGHT);
+    input.tap(keys::RETURN);
+    ASSERT_TRUE(renderFrames(1));
+    input.tap(keys::RETURN);
+    ASSERT_TRUE(renderFrames(2));
+    ASSERT_EQ(gamePhase, 1);
+    ASSERT_EQ(app.mLanguage, language);
 }

@@ -27,6 +27,10 @@ protected:
     // and returns the path.
     std::string saveScreenshot(const std::string& name);
 
+    // Leaves both start screens as a player does, choosing "ITA" or "ENG",
+    // and renders the first frames of the match.
+    void enterMatch(const std::string& language);
+
     ScriptedInput input;
     // The game's clock for the whole test, installed before the set-up.
     ManualClock clock;

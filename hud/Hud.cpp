@@ -1,0 +1,120 @@
+#include "hud/Hud.h"
+
+#include "app/Application.h"
+
+#include <OgreRenderTarget.h>
+#include <Overlay/OgreOverlay.h>
+#include <Overlay/OgreOverlayElement.h>
+#include <Overlay/OgreOverlayManager.h>
+
+namespace
+{
+Ogre::OverlayManager& overlays()
+{
+    return Ogre::OverlayManager::getSingleton();
+}
+
+Ogre::Overlay* overlayNamed(const std::string& name)
+{
+    Ogre::Overlay* o = overlays().getByName(name);
+    if (!o)
+        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND, "Cannot find the overlay " + name, "Hud");
+    return o;
+}
+
+Ogre::OverlayElement* element(const std::string& name)
+{
+    return overlays().getOverlayElement(name, false);
+}
+
+// The picture of one score digit; the match ends at three.
+const char* digitMaterial(int goals)
+{
+    switch (goals)
+    {
+    case 0:
+        return "Score/Zero";
+    case 1:
+        return "Score/Uno";
+    case 2:
+        return "Score/Due";
+    default:
+        return "Score/Tre";
+    }
+}
+
+// The card's layout at 1024 x 768, in pixels.
+constexpr float kCardHeight = 84.0f;
+constexpr float kCardWidth = 250.0f;
+constexpr float kTextLeft = 78.0f;
+constexpr float kPictureTop = 0.005f;
+constexpr float kPictureLeft = 0.003f;
+} // namespace
+
+Hud::Hud()
+    : mPanelOverlay(overlayNamed("Flickpit/PanelOverlay")),
+      mRefereeOverlay(overlayNamed("Flickpit/Arbitro")),
+      mScoreOverlay(overlayNamed("Flickpit/Punteggio"))
+{
+}
+
+Ogre::Overlay* Hud::showFigureInfo(const std::string& team, const std::string& name,
+                                   const std::string& skin, const std::string& role)
+{
+    Ogre::Overlay* panel = overlayNamed("Flickpit/PanelOverlay");
+    const bool italian = app.mLanguage == "ITA";
+    const std::string teamLabel = italian ? "Squadra: " : "Team: ";
+    const std::string roleLabel = italian ? "Ruolo: " : "Role: ";
+
+    Ogre::OverlayElement* nameText = element("Flickpit/Nome");
+    Ogre::OverlayElement* teamText = element("Flickpit/Squadra");
+    Ogre::OverlayElement* roleText = element("Flickpit/Ruolo");
+    Ogre::OverlayElement* picture = element("Flickpit/AnotherPanel");
+    Ogre::OverlayElement* card = element("Flickpit/Main");
+
+    const float sy = float(app.mRenderTarget->getHeight()) / kDesignHeight;
+    const float sx = float(app.mRenderTarget->getWidth()) / kDesignWidth;
+    card->setHeight(kCardHeight * sy);
+    card->setWidth(kCardWidth * sx);
+    nameText->setLeft(kTextLeft * sx);
+    teamText->setLeft(kTextLeft * sx);
+    roleText->setLeft(kTextLeft * sx);
+    picture->setTop(kPictureTop);
+    picture->setLeft(kPictureLeft);
+
+    nameText->setCaption(name);
+    teamText->setCaption(teamLabel + team);
+    roleText->setCaption(roleLabel + role);
+    picture->setMaterialName(skin);
+    return panel;
+}
+
+Ogre::Overlay* Hud::showRefereeMessage(const std::string& text)
+{
+    element("Flickpit/Descrizione")->setCaption(text);
+    return mRefereeOverlay;
+}
+
+Ogre::Overlay* Hud::updateScore(int first, int second)
+{
+    element("Flickpit/P1")->setMaterialName(digitMaterial(first));
+    element("Flickpit/P2")->setMaterialName(digitMaterial(second));
+    return mScoreOverlay;
+}
+
+void Hud::hidePanel()
+{
+    if (mPanelOverlay->isVisible())
+        mPanelOverlay->hide();
+}
+
+void Hud::hideReferee()
+{
+    if (mRefereeOverlay->isVisible())
+        mRefereeOverlay->hide();
+}
+
+bool Hud::isPanelVisible()
+{
+    return mPanelOverlay->isVisible();
+}

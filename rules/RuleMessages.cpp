@@ -1,0 +1,98 @@
+#include "rules/RuleMessages.h"
+
+namespace
+{
+bool english(const std::string& language)
+{
+    return language == "ENG";
+}
+} // namespace
+
+const std::string RuleMessages::kGoalText = "GOALLLLLLLLLLLL\n"
+                                            "GOALLLLLLLLLLLL\n"
+                                            "GOALLLLLLLLLLLL\n"
+                                            "GOALLLLLLLLLLLL\n"
+                                            "GOALLLLLLLLLLLL\n";
+
+std::string RuleMessages::kickOffText(const std::string& team, const std::string& language)
+{
+    if (english(language))
+        return "KICK OFF!\nCurrent turn is for\n" + team + " team";
+    return "CALCIO D'INIZIO!\nTurno d'attacco per la\nsquadra " + team;
+}
+
+std::string RuleMessages::foulText(const std::string& team, const std::string& language)
+{
+    if (english(language))
+        return "FOUL!\nTurn switch to " + team + " team";
+    return "FALLO!\nIl turno passa a\n" + team;
+}
+
+std::string RuleMessages::foulContactText(const std::string& team, const std::string& language)
+{
+    if (english(language))
+        return "FOUL!\nYou touched an enemy\nplayer. Turn switch to " + team + " team";
+    return "FALLO!\nHai toccato un avversario.\nIl turno passa a " + team;
+}
+
+std::string RuleMessages::outsideText(const std::string& team, const std::string& language)
+{
+    if (english(language))
+        return "OUTSIDE!\nTurn switch to\n" + team + " team";
+    return "RIMESSA LATERALE\nIl turno passa a\n" + team;
+}
+
+std::string RuleMessages::goalKickText(const std::string& team, const std::string& language)
+{
+    if (english(language))
+        return "GOAL-KICK!\nTurn switch to " + team + " team";
+    return "PALLA A FONDO CAMPO!\nIl turno passa a\n" + team;
+}
+
+std::string RuleMessages::turnSwitchText(const std::string& team, const std::string& language)
+{
+    if (english(language))
+        return "TURN SWITCH!\nCurrent turn is for\n" + team + " team";
+    return "CAMBIO TURNO!\n" + team + " in attacco";
+}
+
+std::string RuleMessages::defenceQuestionText(const std::string& attacking,
+                                              const std::string& defending,
+                                              const std::string& language)
+{
+    if (english(language))
+        return "Current turn is for\n" + attacking + " team\n\nDoes " + defending +
+               " want to move\na player in defensive position?";
+    return "Il turno e' della \nsquadra " + attacking + "\n\n" + defending +
+           " vuoi posizionare\nun giocatore in difesa?";
+}
+
+std::string RuleMessages::attackTurnText(const std::string& team, const std::string& language)
+{
+    if (english(language))
+        return "Current turn is for\n" + team + " team";
+    return "Turno d'attacco per\nla squadra " + team;
+}
+
+std::string RuleMessages::keeperQuestionText(const std::string& language)
+{
+    if (english(language))
+        return "Click YES button for use\ngoalkeeper to hit the ball\n\nClick NO button for "
+               "move\nporter player";
+    return "Selezionare SI per colpire\nla palla con il portiere\n\nSelezionare NO per "
+           "muovere\nil portiere";
+}
+
+std::string RuleMessages::keeperIllegalText(const std::string& language)
+{
+    if (english(language))
+        return "GOALKEEPER\n ILLEGAL POSITION";
+    return "POSIZIONE ILLEGALE\n DEL PORTIERE";
+}
+
+std::string RuleMessages::chooseDefenderText(const std::string& team, const std::string& language)
+{
+    if (english(language))
+        return team + " select a player to\nmove in defense position";
+    return team + " seleziona un\ngiocatore da posizionare\nin difesa";
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+// The referee's texts in both languages. Every text is built from fixed
+// pieces and team names; the language code "ENG" gives English, any other
+// code Italian.
+class RuleMessages
+{
+public:
+    std::string kickOffText(const std::string& team, const std::string& language);
+    std::string foulText(const std::string& team, const std::string& language);
+    std::string foulContactText(const std::string& team, const std::string& language);
+    std::string outsideText(const std::string& team, const std::string& language);
+    std::string goalKickText(const std::string& team, const std::string& language);
+    std::string turnSwitchText(const std::string& team, const std::string& language);
+    std::string defenceQuestionText(const std::string& attacking, const std::string& defending,
+                                    const std::string& language);
+    std::string attackTurnText(const std::string& team, const std::string& language);
+    std::string keeperQuestionText(const std::string& language);
+    std::string keeperIllegalText(const std::string& language);
+    std::string chooseDefenderText(const std::string& team, const std::string& language);
+
+    // The goal cry of the referee box, the same in both languages.
+    static const std::string kGoalText;
+};

@@ -1,0 +1,80 @@
+#include "rules/RuleMessages.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace
+{
+struct TextCase
+{
+    const char* what;
+    std::function<std::string(RuleMessages&, const std::string&)> build;
+    const char* english;
+    const char* italian;
+};
+
+const TextCase kTexts[] = {
+    {"kick-off", [](RuleMessages& m, const std::string& l) { return m.kickOffText("OpenGL", l); },
+     "KICK OFF!\nCurrent turn is for\nOpenGL team",
+     "CALCIO D'INIZIO!\nTurno d'attacco per la\nsquadra OpenGL"},
+    {"foul", [](RuleMessages& m, const std::string& l) { return m.foulText("Direct-X", l); },
+     "FOUL!\nTurn switch to Direct-X team", "FALLO!\nIl turno passa a\nDirect-X"},
+    {"foul by contact",
+     [](RuleMessages& m, const std::string& l) { return m.foulContactText("OpenGL", l); },
+     "FOUL!\nYou touched an enemy\nplayer. Turn switch to OpenGL team",
+     "FALLO!\nHai toccato un avversario.\nIl turno passa a OpenGL"},
+    {"throw-in", [](RuleMessages& m, const std::string& l) { return m.outsideText("Direct-X", l); },
+     "OUTSIDE!\nTurn switch to\nDirect-X team", "RIMESSA LATERALE\nIl turno passa a\nDirect-X"},
+    {"goal kick", [](RuleMessages& m, const std::string& l) { return m.goalKickText("OpenGL", l); },
+     "GOAL-KICK!\nTurn switch to OpenGL team", "PALLA A FONDO CAMPO!\nIl turno passa a\nOpenGL"},
+    {"turn switch",
+     [](RuleMessages& m, const std::string& l) { return m.turnSwitchText("Direct-X", l); },
+     "TURN SWITCH!\nCurrent turn is for\nDirect-X team", "CAMBIO TURNO!\nDirect-X in attacco"},
+    {"defence question",
+     [](RuleMessages& m, const std::string& l) {
+         return m.defenceQuestionText("OpenGL", "Direct-X", l);
+     },
+     "Current turn is for\nOpenGL team\n\nDoes Direct-X want to move\na player in defensive "
+     "position?",
+     "Il turno e' della \nsquadra OpenGL\n\nDirect-X vuoi posizionare\nun giocatore in difesa?"},
+    {"attack turn",
+     [](RuleMessages& m, const std::string& l) { return m.attackTurnText("Direct-X", l); },
+     "Current turn is for\nDirect-X team", "Turno d'attacco per\nla squadra Direct-X"},
+    {"goalkeeper question",
+     [](RuleMessages& m, const std::string& l) { return m.keeperQuestionText(l); },
+     "Click YES button for use\ngoalkeeper to hit the ball\n\nClick NO button for move\nporter "
+     "player",
+     "Selezionare SI per colpire\nla palla con il portiere\n\nSelezionare NO per muovere\nil "
+     "portiere"},
+    {"goalkeeper illegal",
+     [](RuleMessages& m, const std::string& l) { return m.keeperIllegalText(l); },
+     "GOALKEEPER\n ILLEGAL POSITION", "POSIZIONE ILLEGALE\n DEL PORTIERE"},
+    {"choose defender",
+     [](RuleMessages& m, const std::string& l) { return m.chooseDefenderText("OpenGL", l); },
+     "OpenGL select a player to\nmove in defense position",
+     "OpenGL seleziona un\ngiocatore da posizionare\nin difesa"},
+};
+} // namespace
+
+TEST(RuleMessagesTest, EveryTextInBothLanguagesByteForByte)
+{
+    RuleMessages messages;
+    for (const TextCase& c : kTexts)
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.build(messages, "ENG"), c.english);
+        EXPECT_EQ(c.build(messages, "ITA"), c.italian);
+        // Only "ENG" is English: any other code, even a near one, is Italian.
+        for (const char* other : {"", "eng", "ENGL", "FRA"})
+            EXPECT_EQ(c.build(messages, other), c.italian) << "code '" << other << "'";
+    }
+}
+
+TEST(RuleMessagesTest, GoalTextIsFiveGoalLines)
+{
+    const std::string line = "GOA" + std::string(12, 'L') + "\n";
+    EXPECT_EQ(RuleMessages::kGoalText, line + line + line + line + line);
+    EXPECT_EQ(RuleMessages::kGoalText.size(), 80u);
+}
