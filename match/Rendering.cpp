@@ -167,12 +167,13 @@ void Rendering::resetFormation()
 
 std::vector<MovingBody*> Rendering::allBodies() const
 {
+    // Before the scene is built there are none.
     std::vector<MovingBody*> bodies;
-    if (!isSceneBuilt())
-        return bodies;
     for (const RosterEntry& row : Roster::kEntries)
-        bodies.push_back(this->*row.member);
-    bodies.push_back(mBall);
+        if (MovingBody* body = this->*row.member)
+            bodies.push_back(body);
+    if (mBall)
+        bodies.push_back(mBall);
     return bodies;
 }
 
