@@ -3,6 +3,7 @@
 #include "app/CameraPlacement.h"
 #include "hud/Hud.h"
 #include "input/Keyboard.h"
+#include "input/Mouse.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
 #include "match/SelectedFigure.h"
@@ -57,6 +58,8 @@ void Application::shutdown()
 {
     delete mEventProcessor;
     mEventProcessor = nullptr;
+    delete mMouse;
+    mMouse = nullptr;
     delete mKeyboard;
     mKeyboard = nullptr;
     // Stops the music and closes the audio output before the window goes.
@@ -141,8 +144,11 @@ bool Application::setup()
     mRoot->addFrameListener(mRendering);
 
     mEventProcessor = new EventProcessor();
+    mMouse = new Mouse();
     mKeyboard = new Keyboard();
     mEventProcessor->addKeyListener(mKeyboard);
+    mEventProcessor->addMouseListener(mMouse);
+    mEventProcessor->addMouseMotionListener(mMouse);
     mEventProcessor->initialise(mWindow);
 
     mMotion = new MotionDriver();
@@ -154,6 +160,7 @@ bool Application::setup()
     mMessages = new RuleMessages();
 
     createQuestionButtons();
+    mMouse->subscribeButtons();
 
     mHud = new Hud();
 

@@ -1,6 +1,7 @@
 #include "app/StartScreens.h"
 
 #include "app/Application.h"
+#include "match/GamePhase.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
 #include "sound/SoundManager.h"
@@ -37,7 +38,7 @@ void unloadTexture(const std::string& name)
 
 void StartScreens::keyPressed(int key)
 {
-    if (gamePhase == kLanguageScreen)
+    if (gamePhase == GamePhase::kLanguageScreen)
     {
         if (key == KEY_RETURN)
             confirmLanguage();
@@ -46,7 +47,7 @@ void StartScreens::keyPressed(int key)
         else if (key == KEY_LEFT)
             chooseItalian();
     }
-    else if (gamePhase == kInstructionsScreen && key == KEY_RETURN)
+    else if (gamePhase == GamePhase::kInstructionsScreen && key == KEY_RETURN)
     {
         startMatch();
     }
@@ -90,7 +91,7 @@ void StartScreens::confirmLanguage()
     }
     app.mStartOverlay->show();
     app.mEnglishOverlay = nullptr;
-    gamePhase = kInstructionsScreen;
+    gamePhase = GamePhase::kInstructionsScreen;
 }
 
 void StartScreens::startMatch()
@@ -101,5 +102,5 @@ void StartScreens::startMatch()
     unloadTexture("menuIta3.jpg");
     app.mRendering->createScene();
     app.mSound->releaseAnthem();
-    gamePhase = 1;
+    gamePhase = GamePhase::kChooseFigure;
 }

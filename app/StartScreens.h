@@ -8,9 +8,6 @@
 class StartScreens
 {
 public:
-    static constexpr int kLanguageScreen = 30;
-    static constexpr int kInstructionsScreen = 31;
-
     static constexpr int KEY_RETURN = 28;
     static constexpr int KEY_LEFT = 203;
     static constexpr int KEY_RIGHT = 205;

@@ -1,22 +1,63 @@
 #include "input/Keyboard.h"
 
 #include "app/Application.h"
+#include "app/CameraPlacement.h"
 #include "app/StartScreens.h"
+#include "hud/Hud.h"
+#include "input/AimingRig.h"
+#include "input/Questions.h"
+#include "match/GamePhase.h"
 #include "match/MatchState.h"
+#include "match/Rendering.h"
 #include "match/SelectedFigure.h"
+#include "motion/MotionDriver.h"
 #include "motion/MovingBody.h"
+#include "motion/SynchronizedMovement.h"
+#include "rules/Referee.h"
 
 #include <CEGUI/CEGUI.h>
+#include <Ogre.h>
+
+#include <cmath>
 
 namespace
 {
-constexpr int KEY_ESCAPE = 1;
-constexpr int KEY_LCONTROL = 29;
+// The five views of F1-F5; the overview camera always looks at the centre.
+const Ogre::Vector3 kViews[] = {
+    {-30000, 15000, 25000}, // F1
+    {30000, 15000, 1},      // F2
+    {0, 15000, 35000},      // F3
+    {0, 15000, -35000},     // F4
+    {1, 35000, 0},          // F5
+};
+
+// A shot is watched from behind the attacking side's half.
+const Ogre::Vector3 kBehindOpenGL(0, 15000, -35000);
+const Ogre::Vector3 kBehindDirectX(0, 15000, 35000);
+
+constexpr int kNoPower = 1;
+constexpr int kFullPower = 100;
+constexpr int kMiddlePower = 50;
+// Power over these gives the launch speed.
+constexpr float kBallPowerPerSpeed = 80.0f;
+constexpr float kFigurePowerPerSpeed = 50.0f;
 
 CEGUI::GUIContext* guiContext()
 {
     CEGUI::System* system = CEGUI::System::getSingletonPtr();
     return system ? &system->getDefaultGUIContext() : nullptr;
+}
+
+bool isCameraKey(int key)
+{
+    return key >= Keyboard::KEY_F1 && key <= Keyboard::KEY_F5;
+}
+
+void showOverview(const Ogre::Vector3& from)
+{
+    setCameraPosition(app.mCamera, from);
+    cameraLookAt(app.mCamera, Ogre::Vector3::ZERO);
+    app.mViewport->setCamera(app.mCamera);
 }
 } // namespace
 
@@ -29,18 +70,10 @@ void Keyboard::keyPressed(KeyEvent* e)
     const int key = e->getKey();
     const char ch = e->getKeyChar();
 
-    // Keys act while a figure (not the ball) is selected, and always for
-    // Space, Escape, y, n and on the start screens.
-    MovingBody* selected = app.mSelection ? app.mSelection->getBody() : nullptr;
-    const bool acts = (selected && selected->getKind() != "pallone") || ch == ' ' ||
-                      key == KEY_ESCAPE || ch == 'y' || ch == 'n' || gamePhase == 30 ||
-                      gamePhase == 31;
+    if (actsOn(key, ch))
+        dispatch(key, ch);
 
-    if (acts && (gamePhase == StartScreens::kLanguageScreen ||
-                 gamePhase == StartScreens::kInstructionsScreen))
-        StartScreens::keyPressed(key);
-
-    if (acts && key == KEY_ESCAPE)
+    if (key == KEY_ESCAPE)
     {
         mQuit = true;
         e->consume();
@@ -61,4 +94,113 @@ void Keyboard::keyReleased(KeyEvent* e)
     if (CEGUI::GUIContext* gui = guiContext())
         gui->injectKeyUp(static_cast<CEGUI::Key::Scan>(e->getKey()));
     e->consume();
+}
+
+// While the ball is the selection (a restart after a whistle), or before
+// anything is selected, only Space, Escape, y and n act; the start screens
+// take every key.
+bool Keyboard::actsOn(int key, char ch) const
+{
+    MovingBody* selected = app.mSelection ? app.mSelection->getBody() : nullptr;
+    return (selected && selected->getKind() != "pallone") || ch == ' ' || key == KEY_ESCAPE ||
+           ch == 'y' || ch == 'n' || gamePhase == GamePhase::kLanguageScreen ||
+           gamePhase == GamePhase::kInstructionsScreen;
+}
+
+void Keyboard::dispatch(int key, char ch)
+{
+    switch (gamePhase)
+    {
+    case GamePhase::kChooseFigure:
+        if (key == KEY_LCONTROL)
+            ctrlHeld = true;
+        else if (isCameraKey(key))
+            glideToView(kViews[key - KEY_F1]);
+        break;
+    case GamePhase::kAim:
+        if (isCameraKey(key))
+            cancelAim(kViews[key - KEY_F1]);
+        else if (ch == ' ')
+            gamePhase = GamePhase::kPower;
+        break;
+    case GamePhase::kPower:
+        if (ch == ' ')
+            shoot();
+        break;
+    case GamePhase::kKeeperQuestion:
+        if (ch == 'y' || ch == 'n')
+        {
+            Questions::hideButtons();
+            if (ch == 'y')
+                Questions::goalkeeperShoots();
+            else
+                Questions::goalkeeperIsPlaced();
+        }
+        break;
+    case GamePhase::kLanguageScreen:
+    case GamePhase::kInstructionsScreen:
+        StartScreens::keyPressed(key);
+        break;
+    default:
+        break;
+    }
+}
+
+void Keyboard::glideToView(const Ogre::Vector3& view)
+{
+    cameraHome = view;
+    app.mSyncMovement->begin(getCameraPosition(app.mCamera), cameraHome);
+    gamePhase = GamePhase::kCameraToEnd;
+}
+
+void Keyboard::cancelAim(const Ogre::Vector3& view)
+{
+    cameraHome = view;
+    showOverview(cameraHome);
+    // The figure keeps the turn it was given.
+    AimingRig::takeDown();
+    gamePhase = GamePhase::kChooseFigure;
+}
+
+int Keyboard::powerFromMarker(float markerX, bool away)
+{
+    const int f = std::abs(int(std::floor(markerX)));
+    // The away side's bar faces the other way: the two are mirror images.
+    const bool stronger = away ? markerX > 0 : markerX < 0;
+    int power = kMiddlePower;
+    if (markerX != 0)
+        power = stronger ? kMiddlePower + 2 * f : kMiddlePower - 2 * f;
+    if (power <= 0)
+        power = kNoPower;
+    if (power >= kFullPower)
+        power = kFullPower;
+    return power;
+}
+
+void Keyboard::shoot()
+{
+    MovingBody* body = app.mSelection->getBody();
+    Ogre::SceneNode* marker = app.mRendering->mPowerMarkerNode;
+    // The power phase is entered only with a rig on the selection.
+    if (!body || !marker || !AimingRig::exists())
+        return;
+
+    app.mMotion->mPowerMarker.x = 0;
+    gamePhase = defensiveMove ? GamePhase::kDefensiveMove : GamePhase::kShot;
+    cameraHome = app.mReferee->getAttackingTeam() == "OpenGL" ? kBehindOpenGL : kBehindDirectX;
+    showOverview(cameraHome);
+    app.mHud->hideReferee();
+
+    const int power = powerFromMarker(marker->getPosition().x, app.mSelection->isAway());
+    const Ogre::Vector3 facing = app.mCameraPlayer->getDerivedDirection();
+
+    body->setDirection(Ogre::Vector3(facing.x, 0, facing.z));
+    body->setLaunched(true);
+    const float divisor =
+        body->getKind() == "pallone" ? kBallPowerPerSpeed : kFigurePowerPerSpeed;
+    body->setSpeed(power / divisor);
+    body->setInMotion(true);
+    app.mMotion->mMoving.push_back(body);
+
+    AimingRig::takeDown();
 }

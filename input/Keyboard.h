@@ -2,8 +2,13 @@
 
 #include "platform/KeyListener.h"
 
-// The keyboard listener. Escape sets the quit flag, which ends the
-// rendering loop at the end of the frame; every key also goes to the GUI.
+#include <OgreVector.h>
+
+// The keyboard: Space starts the power marker and fires the shot, F1-F5
+// fly the overview camera to five views (and give up an aim not yet
+// powered), y and n answer the goalkeeper question, the left Control key
+// holds the figure card still, the cursor keys and Return drive the start
+// screens, and Escape quits. Every key also goes to the GUI.
 class Keyboard : public KeyListener
 {
 public:
@@ -13,5 +18,20 @@ public:
     void keyPressed(KeyEvent* e) override;
     void keyReleased(KeyEvent* e) override;
 
+    // The power of a shot, 1 to 100, from where the power marker stands.
+    static int powerFromMarker(float markerX, bool away);
+
     bool mQuit;
+
+    static constexpr int KEY_ESCAPE = 1;
+    static constexpr int KEY_LCONTROL = 29;
+    static constexpr int KEY_F1 = 59;
+    static constexpr int KEY_F5 = 63;
+
+private:
+    bool actsOn(int key, char ch) const;
+    void dispatch(int key, char ch);
+    void glideToView(const Ogre::Vector3& view);
+    void cancelAim(const Ogre::Vector3& view);
+    void shoot();
 };

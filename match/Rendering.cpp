@@ -3,12 +3,18 @@
 #include "app/Application.h"
 #include "hud/Hud.h"
 #include "input/Keyboard.h"
+#include "match/GamePhase.h"
+#include "match/MatchState.h"
 #include "match/Roster.h"
 #include "match/SelectedFigure.h"
+#include "motion/MotionDriver.h"
 #include "motion/MovingBody.h"
+#include "motion/SynchronizedMovement.h"
+#include "platform/PointerMode.h"
 #include "rules/Referee.h"
 #include "rules/RuleMessages.h"
 #include "sound/SoundManager.h"
+#include "app/CameraPlacement.h"
 
 #include <Ogre.h>
 #include <Overlay/OgreOverlay.h>
@@ -25,6 +31,12 @@ const Ogre::Vector3 kFencePosition(1.8f, -200.0f, 1.5f);
 const Ogre::Vector3 kGoalScale(0.17f, 250.0f, 0.12f);
 const Ogre::Vector3 kGoal1Position(-0.2f, 0.0f, -43.8f);
 const Ogre::Vector3 kGoal2Position(-0.2f, 0.0f, 43.8f);
+
+// The power marker's height on the ball's bar.
+constexpr float kBallMarkerHeight = 30.0f;
+// Where the camera looks while it flies down to a figure.
+constexpr float kFigureLookBehind = 500.0f;
+constexpr float kFigureLookAbove = 1000.0f;
 
 // Query flags of the scenery, which the collision query leaves out.
 constexpr Ogre::uint32 kFloorFlags = 100;
@@ -179,10 +191,116 @@ std::vector<MovingBody*> Rendering::allBodies() const
 
 bool Rendering::frameStarted(const Ogre::FrameEvent&)
 {
+    mTicker.runFrame([this] { tick(); });
+    // Aiming and placing the goalkeeper follow the mouse's own motion,
+    // which the window's edge does not stop.
+    PointerMode::setRelative(gamePhase == GamePhase::kAim ||
+                             gamePhase == GamePhase::kPlaceKeeper);
     return true;
 }
 
 bool Rendering::frameEnded(const Ogre::FrameEvent&)
 {
     return !app.mKeyboard->mQuit;
+}
+
+void Rendering::tick()
+{
+    switch (gamePhase)
+    {
+    case GamePhase::kPower:
+        placePowerMarker();
+        break;
+    case GamePhase::kShot:
+    case GamePhase::kDefensiveMove:
+        runCollisionPass();
+        moveNodesOfMovingBodies();
+        break;
+    case GamePhase::kPlaceKeeper:
+        checkGoalkeeperPlacement();
+        break;
+    case GamePhase::kCameraToSide:
+    case GamePhase::kCameraToEnd:
+    case GamePhase::kCameraTurnToFigure:
+    case GamePhase::kCameraToFigure:
+        flyCamera();
+        break;
+    default:
+        break;
+    }
+    app.mMotion->update();
+}
+
+void Rendering::placePowerMarker()
+{
+    // The marker hangs on the selected body's node; on the ball it runs
+    // lower, along the ball's own bar.
+    if (!mPowerMarkerNode)
+        return;
+    Ogre::Vector3 at = app.mMotion->mPowerMarker;
+    MovingBody* selected = app.mSelection->getBody();
+    if (selected && selected->getKind() == "pallone")
+        at.y = kBallMarkerHeight;
+    mPowerMarkerNode->setPosition(at);
+}
+
+void Rendering::runCollisionPass()
+{
+    // Contacts between bodies come with the referee's rules.
+}
+
+void Rendering::checkGoalkeeperPlacement()
+{
+    // The goalkeeper's contacts come with the referee's rules.
+}
+
+void Rendering::moveNodesOfMovingBodies()
+{
+    // Bodies appended by this tick's contacts are moved as well.
+    std::vector<MovingBody*>& moving = app.mMotion->mMoving;
+    for (std::size_t i = 0; i < moving.size(); ++i)
+    {
+        MovingBody* body = moving[i];
+        Ogre::SceneNode* node = body->getNode();
+        node->setPosition(body->getPosition());
+        if (body->getKind() == "pallone")
+        {
+            const Ogre::Vector3 w = body->getWorldDirection();
+            node->roll(Ogre::Degree(body->mRollAngles.z * w.z));
+            node->pitch(Ogre::Degree(-body->mRollAngles.x * w.x));
+        }
+    }
+}
+
+void Rendering::flyCamera()
+{
+    Ogre::Camera* camera = app.mCamera;
+    SynchronizedMovement* flight = app.mSyncMovement;
+    switch (gamePhase)
+    {
+    case GamePhase::kCameraToSide:
+        setCameraPosition(camera, flight->advanceToSide());
+        cameraLookAt(camera, Ogre::Vector3::ZERO);
+        break;
+    case GamePhase::kCameraToEnd:
+        setCameraPosition(camera, flight->advanceToEnd());
+        cameraLookAt(camera, Ogre::Vector3::ZERO);
+        break;
+    case GamePhase::kCameraTurnToFigure:
+        cameraLookAt(camera, flight->advanceLook());
+        break;
+    case GamePhase::kCameraToFigure:
+    {
+        setCameraPosition(camera, flight->advanceToPlayer());
+        // The camera keeps its eye on the figure as it comes down behind it.
+        Ogre::Vector3 target = app.mSelection->getBody()->getNode()->_getDerivedPosition();
+        target.z += app.mSelection->isAway() ? -kFigureLookBehind : kFigureLookBehind;
+        target.y += kFigureLookAbove;
+        cameraLookAt(camera, target);
+        break;
+    }
+    default:
+        break;
+    }
+    app.mViewport->setCamera(camera);
 }

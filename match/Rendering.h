@@ -1,5 +1,7 @@
 #pragma once
 
+#include "motion/SimulationTicker.h"
+
 #include <OgreFrameListener.h>
 
 #include <vector>
@@ -65,4 +67,21 @@ public:
     MovingBody* mfPortiere;
     MovingBody* mBall;
     float frameStartClock;
+
+    // Paces the match: every rendered frame runs the whole simulation
+    // ticks its time holds.
+    SimulationTicker mTicker;
+
+    // One simulation tick of the match, by game phase: the power marker,
+    // contacts and the bodies' nodes, the goalkeeper's placement, the camera
+    // flights; then the motion driver.
+    void tick();
+
+private:
+    void placePowerMarker();
+    void runCollisionPass();
+    void moveNodesOfMovingBodies();
+    void checkGoalkeeperPlacement();
+    void flyCamera();
+
 };

@@ -203,7 +203,9 @@ TEST_F(MatchScenerySceneTest, ResetFormationPutsTheGoalkeepersOnTheirLines)
         SCOPED_TRACE(e.node);
         MovingBody* body = bodyOf(e.entity);
         if (body->getKind() != "portiere")
+        {
             EXPECT_EQ(body->getPosition(), e.position);
+        }
         // Start positions are the referee's to change, not the formation's.
         EXPECT_EQ(body->mStartPosition, e.position);
         EXPECT_EQ(body->getNode()->getOrientation(), Ogre::Quaternion::IDENTITY);

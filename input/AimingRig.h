@@ -1,0 +1,20 @@
+#pragma once
+
+class SelectedFigure;
+
+// What hangs on a figure while it is aimed: the player camera on its node
+// "NewCamera", the arrow "freccia" on "FrecciaPlayer", the power bar
+// "energia" on "Power" and the power marker "forza" on "SegnaForza".
+class AimingRig
+{
+public:
+    // Builds the rig on the selected body, the player camera behind it on
+    // its side of the pitch. A rig still standing is taken down first.
+    static void build(SelectedFigure* selection);
+
+    // Takes the rig down wherever it stands: the three entities, the four
+    // nodes (which lets the player camera go). Nothing happens without one.
+    static void takeDown();
+
+    static bool exists();
+};

@@ -1,0 +1,309 @@
+#include "input/Mouse.h"
+
+#include "app/Application.h"
+#include "app/CameraPlacement.h"
+#include "hud/Hud.h"
+#include "input/AimingRig.h"
+#include "input/Questions.h"
+#include "match/GamePhase.h"
+#include "match/MatchState.h"
+#include "match/Rendering.h"
+#include "match/SelectedFigure.h"
+#include "motion/MovingBody.h"
+#include "motion/SynchronizedMovement.h"
+#include "rules/Referee.h"
+#include "rules/RuleMessages.h"
+
+#include <CEGUI/CEGUI.h>
+#include <Ogre.h>
+#include <Overlay/OgreOverlay.h>
+
+#include <memory>
+
+namespace
+{
+// Objects a pick looks through: the floor, the ball, the goals, the player
+// camera and the fence.
+const char* const kNotFigures[] = {"pavimento", "pallone", "porta1",
+                                   "porta2",    "CameraPlayer", "staccionata"};
+
+// The goalkeeper's area while it is placed, pitch-local.
+constexpr float kKeeperMaxX = 10.0f;
+constexpr float kKeeperNearLine = 38.0f;
+constexpr float kKeeperGoalLine = 43.0f;
+
+// How far above and behind (or before) a figure the overview camera's
+// flight to it ends.
+constexpr float kGlideHeight = 1000.0f;
+constexpr float kGlideBehind = 500.0f;
+
+CEGUI::GUIContext* guiContext()
+{
+    CEGUI::System* system = CEGUI::System::getSingletonPtr();
+    return system ? &system->getDefaultGUIContext() : nullptr;
+}
+
+CEGUI::MouseButton guiButton(int mask)
+{
+    switch (mask)
+    {
+    case MouseEvent::BUTTON1_MASK:
+        return CEGUI::RightButton;
+    case MouseEvent::BUTTON2_MASK:
+        return CEGUI::MiddleButton;
+    case MouseEvent::BUTTON3_MASK:
+        return CEGUI::X1Button;
+    default:
+        return CEGUI::LeftButton;
+    }
+}
+
+// The GUI's cursor stands exactly where the pointer is, which is where a
+// pick looks.
+void guiPointerTo(MouseEvent* e)
+{
+    if (CEGUI::GUIContext* gui = guiContext())
+    {
+        const CEGUI::Sizef& size = gui->getSurfaceSize();
+        gui->injectMousePosition(e->getX() * size.d_width, e->getY() * size.d_height);
+    }
+}
+
+void guiButtonDown(MouseEvent* e)
+{
+    if (CEGUI::GUIContext* gui = guiContext())
+        gui->injectMouseButtonDown(guiButton(e->getButtonID()));
+}
+
+bool isNotAFigure(const std::string& name)
+{
+    for (const char* skipped : kNotFigures)
+        if (name == skipped)
+            return true;
+    return false;
+}
+
+MovingBody* bodyOf(Ogre::MovableObject* object)
+{
+    const Ogre::Any& any = object->getUserObjectBindings().getUserAny();
+    if (!any.has_value() || any.type() != typeid(MovingBody*))
+        return nullptr;
+    return Ogre::any_cast<MovingBody*>(any);
+}
+
+bool isGoalkeeper(MovingBody* body)
+{
+    return body->getKind() == "portiere" || body->getKind() == "goalkeeper";
+}
+
+bool isAttacking(MovingBody* body)
+{
+    return body->getTeam() == app.mReferee->getAttackingTeam();
+}
+} // namespace
+
+void Mouse::mouseClicked(MouseEvent*) {}
+void Mouse::mouseEntered(MouseEvent*) {}
+void Mouse::mouseExited(MouseEvent*) {}
+
+void Mouse::subscribeButtons()
+{
+    app.mYesButton->subscribeEvent(CEGUI::PushButton::EventClicked,
+                                   CEGUI::Event::Subscriber(&Mouse::yesClicked, this));
+    app.mNoButton->subscribeEvent(CEGUI::PushButton::EventClicked,
+                                  CEGUI::Event::Subscriber(&Mouse::noClicked, this));
+}
+
+MovingBody* Mouse::pick(float x, float y)
+{
+    if (!app.mRendering || !app.mRendering->isSceneBuilt())
+        return nullptr;
+    // The boxes the query tests are those of the last scene-graph update.
+    app.mSceneMgr->getRootSceneNode()->_update(true, false);
+    std::unique_ptr<Ogre::RaySceneQuery, void (*)(Ogre::RaySceneQuery*)> query(
+        app.mSceneMgr->createRayQuery(Ogre::Ray(), 0xFFFFFFFF),
+        [](Ogre::RaySceneQuery* q) { app.mSceneMgr->destroyQuery(q); });
+    query->setRay(app.mCamera->getCameraToViewportRay(x, y));
+    for (const Ogre::RaySceneQueryResultEntry& hit : query->execute())
+    {
+        if (!hit.movable || isNotAFigure(hit.movable->getName()))
+            continue;
+        // The aiming rig, particles and anything else without a body are
+        // looked through as well.
+        if (MovingBody* body = bodyOf(hit.movable))
+            return body;
+    }
+    return nullptr;
+}
+
+void Mouse::mousePressed(MouseEvent* e)
+{
+    guiButtonDown(e);
+    guiPointerTo(e);
+    if (gamePhase == GamePhase::kChooseFigure)
+    {
+        if (app.mHud && app.mHud->isPanelVisible())
+            selectFigure(e);
+    }
+    else if (gamePhase == GamePhase::kPlaceKeeper)
+    {
+        if (!app.mReferee->hasContact())
+            endGoalkeeperPlacement();
+    }
+    e->consume();
+}
+
+void Mouse::mouseReleased(MouseEvent* e)
+{
+    if (CEGUI::GUIContext* gui = guiContext())
+        gui->injectMouseButtonUp(guiButton(e->getButtonID()));
+    e->consume();
+}
+
+void Mouse::mouseMoved(MouseEvent* e)
+{
+    guiPointerTo(e);
+    switch (gamePhase)
+    {
+    case GamePhase::kChooseFigure:
+        if (!ctrlHeld)
+            hoverFigure(e);
+        break;
+    case GamePhase::kAim:
+        turnAimedFigure(e);
+        break;
+    case GamePhase::kPlaceKeeper:
+        slideGoalkeeper(e);
+        break;
+    default:
+        break;
+    }
+    e->consume();
+}
+
+void Mouse::mouseDragged(MouseEvent* e)
+{
+    guiButtonDown(e);
+    guiPointerTo(e);
+    e->consume();
+}
+
+void Mouse::hoverFigure(MouseEvent* e)
+{
+    if (app.mNoButton->isVisible())
+        return;
+    MovingBody* body = pick(e->getX(), e->getY());
+    if (!body)
+    {
+        app.mHud->hidePanel();
+        return;
+    }
+    // A figure of the defending side leaves the card as it was.
+    if (isAttacking(body))
+        app.mHud->showFigureInfo(body->getTeam(), body->getName(), body->getSkin(),
+                                 body->getRole())
+            ->show();
+}
+
+void Mouse::selectFigure(MouseEvent* e)
+{
+    MovingBody* body = pick(e->getX(), e->getY());
+    // Only the attacking side's own figures can be chosen, even while the
+    // card of one of them is still on screen.
+    if (!body || !isAttacking(body))
+        return;
+    app.mHud->hideReferee();
+    app.mSelection->select(body);
+    if (app.mCameraPlayer->isAttached())
+        AimingRig::takeDown();
+    if (!isGoalkeeper(body))
+    {
+        prepareShot(app.mSelection);
+        return;
+    }
+    gamePhase = GamePhase::kKeeperQuestion;
+    Questions::showButtons();
+    app.mHud->showRefereeMessage(app.mMessages->keeperQuestionText(app.mLanguage))->show();
+}
+
+void Mouse::prepareShot(SelectedFigure* selection)
+{
+    AimingRig::build(selection);
+    const Ogre::Vector3 at = selection->getBody()->getNode()->_getDerivedPosition();
+    const float behind = selection->isAway() ? -kGlideBehind : kGlideBehind;
+    const Ogre::Vector3 target(at.x, at.y + kGlideHeight, at.z + behind);
+    app.mSyncMovement->begin(Ogre::Vector3::ZERO, target);
+    gamePhase = GamePhase::kCameraTurnToFigure;
+}
+
+void Mouse::turnAimedFigure(MouseEvent* e)
+{
+    MovingBody* body = app.mSelection->getBody();
+    if (!body)
+        return;
+    body->getNode()->yaw(Ogre::Degree(kTurnPerWidth * e->getRelX()));
+}
+
+void Mouse::slideGoalkeeper(MouseEvent* e)
+{
+    MovingBody* keeper = app.mSelection->getBody();
+    if (!keeper)
+        return;
+    Ogre::SceneNode* node = keeper->getNode();
+    // The area is enforced before each move, so the goalkeeper may stand
+    // one motion outside it until the next motion pulls it back.
+    Ogre::Vector3 p = node->getPosition();
+    if (p.x <= -kKeeperMaxX)
+        p.x = -kKeeperMaxX;
+    if (p.x >= kKeeperMaxX)
+        p.x = kKeeperMaxX;
+    if (app.mSelection->isAway())
+    {
+        if (p.z > kKeeperGoalLine)
+            p.z = kKeeperGoalLine;
+        if (p.z < kKeeperNearLine)
+            p.z = kKeeperNearLine;
+    }
+    else
+    {
+        if (p.z < -kKeeperGoalLine)
+            p.z = -kKeeperGoalLine;
+        if (p.z > -kKeeperNearLine)
+            p.z = -kKeeperNearLine;
+    }
+    node->setPosition(p + Ogre::Vector3(kSlidePerWidth * e->getRelX(), 0,
+                                        kSlidePerWidth * e->getRelY()));
+}
+
+void Mouse::endGoalkeeperPlacement()
+{
+    app.mReferee->setContact(false);
+    // The goalkeeper stays where it was put: its record and its start
+    // position follow the node, so a later shot does not snap it back.
+    if (MovingBody* keeper = app.mSelection->getBody())
+    {
+        keeper->setPositionOnly(keeper->getNode()->getPosition());
+        keeper->restoreOrCommit(false);
+    }
+    gamePhase = GamePhase::kChooseFigure;
+}
+
+bool Mouse::yesClicked(const CEGUI::EventArgs&)
+{
+    Questions::hideButtons();
+    if (gamePhase == GamePhase::kKeeperQuestion)
+        Questions::goalkeeperShoots();
+    else
+        Questions::defendersMove();
+    return true;
+}
+
+bool Mouse::noClicked(const CEGUI::EventArgs&)
+{
+    Questions::hideButtons();
+    if (gamePhase == GamePhase::kKeeperQuestion)
+        Questions::goalkeeperIsPlaced();
+    else
+        Questions::attackersPlayOn();
+    return true;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/MouseListener.h"
+#include "platform/MouseMotionListener.h"
+
+namespace CEGUI
+{
+class EventArgs;
+}
+
+class MovingBody;
+class SelectedFigure;
+
+// The mouse: pointing at a figure of the attacking side shows its card, a
+// press selects it and hangs the aiming rig on it, motion then turns it (or
+// slides the goalkeeper being placed). The YES and NO buttons answer the
+// goalkeeper question and the defensive question. Every event also goes to
+// the GUI.
+class Mouse : public MouseListener, public MouseMotionListener
+{
+public:
+    void mouseClicked(MouseEvent* e) override;
+    void mouseEntered(MouseEvent* e) override;
+    void mouseExited(MouseEvent* e) override;
+    void mousePressed(MouseEvent* e) override;
+    void mouseReleased(MouseEvent* e) override;
+
+    // Shows the card of an attacking figure under the pointer; hides it
+    // over anything that is not a figure.
+    void hoverFigure(MouseEvent* e);
+    // Selects the attacking figure under the pointer: a goalkeeper opens
+    // the goalkeeper question, any other figure is aimed.
+    void selectFigure(MouseEvent* e);
+    void mouseMoved(MouseEvent* e) override;
+    void mouseDragged(MouseEvent* e) override;
+    bool yesClicked(const CEGUI::EventArgs& e);
+    bool noClicked(const CEGUI::EventArgs& e);
+    // Builds the aiming rig on the selection and flies the overview camera
+    // to it.
+    void prepareShot(SelectedFigure* selection);
+
+    // Subscribes the two answer buttons to this listener.
+    void subscribeButtons();
+
+    // The body of the figure under the pointer, or nullptr.
+    static MovingBody* pick(float x, float y);
+
+    // How far one window-width of mouse motion turns the aimed figure, and
+    // slides the goalkeeper.
+    static constexpr float kTurnPerWidth = 40.0f;
+    static constexpr float kSlidePerWidth = 50.0f;
+
+private:
+    void turnAimedFigure(MouseEvent* e);
+    void slideGoalkeeper(MouseEvent* e);
+    void endGoalkeeperPlacement();
+};

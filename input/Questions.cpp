@@ -1,0 +1,67 @@
+#include "input/Questions.h"
+
+#include "app/Application.h"
+#include "app/CameraPlacement.h"
+#include "hud/Hud.h"
+#include "input/Mouse.h"
+#include "match/GamePhase.h"
+#include "match/MatchState.h"
+#include "match/SelectedFigure.h"
+#include "motion/SynchronizedMovement.h"
+#include "rules/Referee.h"
+#include "rules/RuleMessages.h"
+
+#include <CEGUI/CEGUI.h>
+#include <Overlay/OgreOverlay.h>
+
+namespace
+{
+const Ogre::Vector3 kSideView(30000, 15000, 1);
+}
+
+void Questions::showButtons()
+{
+    app.mYesButton->setText(app.mLanguage == "ENG" ? "Yes" : "Si");
+    app.mYesButton->setVisible(true);
+    app.mNoButton->setVisible(true);
+}
+
+void Questions::hideButtons()
+{
+    app.mYesButton->setVisible(false);
+    app.mNoButton->setVisible(false);
+}
+
+void Questions::goalkeeperShoots()
+{
+    keeperDefends = false;
+    app.mHud->hideReferee();
+    if (app.mSelection->getBody())
+        app.mMouse->prepareShot(app.mSelection);
+}
+
+void Questions::goalkeeperIsPlaced()
+{
+    keeperDefends = true;
+    app.mHud->hideReferee();
+    gamePhase = GamePhase::kPlaceKeeper;
+}
+
+void Questions::defendersMove()
+{
+    const std::string defenders = app.mReferee->getDefendingTeam();
+    app.mHud->showRefereeMessage(app.mMessages->chooseDefenderText(defenders, app.mLanguage))
+        ->show();
+    app.mReferee->swapTurn();
+    defensiveMove = true;
+    app.mReferee->setContact(false);
+    cameraHome = kSideView;
+    gamePhase = GamePhase::kCameraToSide;
+    app.mSyncMovement->begin(getCameraPosition(app.mCamera), cameraHome);
+}
+
+void Questions::attackersPlayOn()
+{
+    const std::string attackers = app.mReferee->getAttackingTeam();
+    app.mHud->showRefereeMessage(app.mMessages->attackTurnText(attackers, app.mLanguage))->show();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+// The match's two yes/no questions and their answers, the same whether a
+// button is clicked or y/n is typed. The goalkeeper question: shoot with
+// the goalkeeper (yes) or move it (no). The defensive question, asked of
+// the defending side when the attacking side keeps the turn: move one
+// figure into defence (yes) or let the attack go on (no).
+class Questions
+{
+public:
+    // Shows "SI" (captioned "Yes" in English) and "NO".
+    static void showButtons();
+    static void hideButtons();
+
+    static void goalkeeperShoots();
+    static void goalkeeperIsPlaced();
+    static void defendersMove();
+    static void attackersPlayOn();
+};
