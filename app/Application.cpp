@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/CameraPlacement.h"
+#include "app/GuiFrameListener.h"
 #include "input/Keyboard.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
@@ -137,6 +138,8 @@ bool Application::setup()
 
     mRendering = new Rendering();
     mRoot->addFrameListener(mRendering);
+
+    mRoot->addFrameListener(new GuiFrameListener(mWindow, mCamera, mGuiRenderer));
 
     mEventProcessor = new EventProcessor();
     mKeyboard = new Keyboard();
