@@ -134,15 +134,16 @@ bool ExampleFrameListener::frameStarted(const Ogre::FrameEvent&)
 {
     const float t = frameTime();
 
-    if (mWindow->isClosed() || mOwnEventProcessor->isWindowClosed())
-        return false;
-
     // The design captures the reader only when switching is not allowed,
     // relying on the event processor having taken the frame's input. The
     // engine calls frame listeners in no fixed order, so the frame's input
-    // is taken here if no processor has taken it yet in this frame; that
-    // happens once per frame, whoever asks first.
+    // is taken here if no processor has taken it yet in this frame (it is
+    // taken once per frame, whoever asks first): a close request or a key
+    // of this frame counts in this frame.
     mInputReader->capture();
+
+    if (mWindow->isClosed() || mOwnEventProcessor->isWindowClosed())
+        return false;
 
     if (!mBufferedKeys || !mBufferedMouse)
     {

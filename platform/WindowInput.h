@@ -25,7 +25,9 @@ public:
     static void remove(EventProcessor* processor);
 
     // Takes and fans out the waiting input, at most once per engine frame
-    // (every time when there is no engine root).
+    // (every time when there is no engine root). Frames are told apart by
+    // the root's next frame number, so a call between two frames counts
+    // for the frame that follows.
     static void pumpForFrame();
 
     // Takes and fans out what waits now, whatever the frame.
