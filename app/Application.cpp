@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/CameraPlacement.h"
+#include "app/GuiFrameListener.h"
 #include "hud/Hud.h"
 #include "input/Keyboard.h"
 #include "input/Mouse.h"
@@ -142,6 +143,8 @@ bool Application::setup()
 
     mRendering = new Rendering();
     mRoot->addFrameListener(mRendering);
+
+    mRoot->addFrameListener(new GuiFrameListener(mWindow, mCamera, mGuiRenderer));
 
     mEventProcessor = new EventProcessor();
     mMouse = new Mouse();

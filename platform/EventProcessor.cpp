@@ -5,22 +5,21 @@
 #include "platform/KeyListener.h"
 #include "platform/MouseListener.h"
 #include "platform/MouseMotionListener.h"
-#include "platform/SdlInputSource.h"
+#include "platform/WindowInput.h"
 
 #include <OgreRoot.h>
 
-EventProcessor::EventProcessor() = default;
+EventProcessor::EventProcessor() : mInputReader(this) {}
 
 EventProcessor::~EventProcessor()
 {
+    WindowInput::remove(this);
     if (mProcessing && Ogre::Root::getSingletonPtr())
         Ogre::Root::getSingleton().removeFrameListener(this);
 }
 
 void EventProcessor::initialise(Ogre::RenderWindow*)
 {
-    if (!mWindowSource)
-        mWindowSource = std::make_unique<SdlInputSource>();
 }
 
 void EventProcessor::startProcessingEvents(bool start)
@@ -29,9 +28,17 @@ void EventProcessor::startProcessingEvents(bool start)
         return;
     mProcessing = start;
     if (start)
-        Ogre::Root::getSingleton().addFrameListener(this);
+    {
+        WindowInput::add(this);
+        if (Ogre::Root* root = Ogre::Root::getSingletonPtr())
+            root->addFrameListener(this);
+    }
     else
-        Ogre::Root::getSingleton().removeFrameListener(this);
+    {
+        WindowInput::remove(this);
+        if (Ogre::Root* root = Ogre::Root::getSingletonPtr())
+            root->removeFrameListener(this);
+    }
 }
 
 void EventProcessor::addKeyListener(KeyListener* listener)
@@ -56,18 +63,39 @@ void EventProcessor::setInputSource(InputSource* source)
 
 void EventProcessor::processEvents()
 {
-    InputSource* source = mSource ? mSource : mWindowSource.get();
-    if (!source)
+    if (!mSource)
+    {
+        WindowInput::pump();
         return;
+    }
+    std::vector<InputEvent> events;
     InputEvent event;
-    while (source->poll(event))
-        dispatch(event);
+    while (mSource->poll(event))
+        events.push_back(event);
+    InputState state;
+    mSource->captureState(state);
+    deliver(events, state);
+}
+
+void EventProcessor::capture()
+{
+    if (mSource)
+        processEvents();
+    else
+        WindowInput::pumpForFrame();
 }
 
 bool EventProcessor::frameStarted(const Ogre::FrameEvent&)
 {
-    processEvents();
+    capture();
     return !mWindowClosed;
+}
+
+void EventProcessor::deliver(const std::vector<InputEvent>& events, const InputState& state)
+{
+    for (const InputEvent& event : events)
+        dispatch(event);
+    mInputReader.setState(state);
 }
 
 void EventProcessor::dispatch(const InputEvent& in)
@@ -76,6 +104,8 @@ void EventProcessor::dispatch(const InputEvent& in)
     {
     case InputEvent::KeyDown:
     {
+        if (!mInputReader.isKeyBuffered())
+            break;
         mKeysDown.insert(in.key);
         for (KeyListener* l : mKeyListeners)
         {
@@ -86,6 +116,8 @@ void EventProcessor::dispatch(const InputEvent& in)
     }
     case InputEvent::KeyUp:
     {
+        if (!mInputReader.isKeyBuffered())
+            break;
         const bool wasDown = mKeysDown.erase(in.key) > 0;
         for (KeyListener* l : mKeyListeners)
         {
@@ -104,6 +136,8 @@ void EventProcessor::dispatch(const InputEvent& in)
     }
     case InputEvent::MouseDown:
     {
+        if (!mInputReader.isMouseBuffered())
+            break;
         mButtonsDown |= in.button;
         for (MouseListener* l : mMouseListeners)
         {
@@ -114,6 +148,8 @@ void EventProcessor::dispatch(const InputEvent& in)
     }
     case InputEvent::MouseUp:
     {
+        if (!mInputReader.isMouseBuffered())
+            break;
         const bool wasDown = (mButtonsDown & in.button) != 0;
         mButtonsDown &= ~in.button;
         for (MouseListener* l : mMouseListeners)
@@ -133,6 +169,8 @@ void EventProcessor::dispatch(const InputEvent& in)
     }
     case InputEvent::MouseMove:
     {
+        if (!mInputReader.isMouseBuffered())
+            break;
         for (MouseMotionListener* l : mMotionListeners)
         {
             MouseEvent e(in.x, in.y, in.relX, in.relY, in.button);
@@ -146,6 +184,8 @@ void EventProcessor::dispatch(const InputEvent& in)
     case InputEvent::WindowEntered:
     case InputEvent::WindowLeft:
     {
+        if (!mInputReader.isMouseBuffered())
+            break;
         for (MouseListener* l : mMouseListeners)
         {
             MouseEvent e(in.x, in.y, 0.0f, 0.0f, 0);

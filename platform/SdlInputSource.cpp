@@ -119,6 +119,19 @@ char SdlInputSource::typedChar(int sym, unsigned mod)
     return char(sym);
 }
 
+void SdlInputSource::captureState(InputState& state)
+{
+    state = InputState();
+    int count = 0;
+    const Uint8* keys = SDL_GetKeyboardState(&count);
+    if (keys)
+        for (const KeyPair& k : kKeys)
+            if (int(k.sdl) < count && keys[k.sdl])
+                state.keys.set(size_t(k.classic));
+    SDL_GetRelativeMouseState(&state.relX, &state.relY);
+    state.buttons = heldMask(SDL_GetMouseState(nullptr, nullptr));
+}
+
 bool SdlInputSource::poll(InputEvent& out)
 {
     SDL_Event ev;

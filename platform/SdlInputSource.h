@@ -9,6 +9,10 @@ class SdlInputSource : public InputSource
 public:
     bool poll(InputEvent& event) override;
 
+    // SDL's keyboard state mapped to the classic key codes, SDL's relative
+    // mouse motion since the last capture (pixels) and its buttons.
+    void captureState(InputState& state) override;
+
     // The classic scan code of an SDL scancode; 0 when the key has none.
     static int classicKeyCode(int sdlScancode);
 

@@ -3,6 +3,8 @@
 #include "platform/MouseListener.h"
 #include "platform/MouseMotionListener.h"
 #include "platform/SdlInputSource.h"
+#include "platform/InputReader.h"
+#include "platform/WindowInput.h"
 #include "tests/support/ScriptedInput.h"
 
 #include <SDL2/SDL.h>
@@ -130,4 +132,130 @@ TEST(SdlInputSourceTest, TypesTheCharacterOfTheKeyWithShiftAndCapsLock)
     };
     for (const Case& c : cases)
         EXPECT_EQ(SdlInputSource::typedChar(c.sym, c.mod), c.ch) << SDL_GetKeyName(c.sym);
+}
+
+namespace
+{
+// Records key calls with the name of the processor that delivered them.
+class NamedKeys : public KeyListener
+{
+public:
+    NamedKeys(std::vector<std::string>& log, std::string name) : mLog(log), mName(std::move(name)) {}
+    void keyClicked(KeyEvent* e) override { add("clicked", e); }
+    void keyPressed(KeyEvent* e) override { add("pressed", e); }
+    void keyReleased(KeyEvent* e) override { add("released", e); }
+
+private:
+    void add(const char* what, KeyEvent* e)
+    {
+        mLog.push_back(mName + " " + what + " " + std::to_string(e->getKey()));
+    }
+    std::vector<std::string>& mLog;
+    std::string mName;
+};
+
+// Installs a scripted source as the window's input for one test.
+class WindowInputTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { WindowInput::setSource(&input); }
+    void TearDown() override { WindowInput::setSource(nullptr); }
+    ScriptedInput input;
+};
+} // namespace
+
+TEST_F(WindowInputTest, FansEveryWindowEventOutToEveryStartedProcessorInStartOrder)
+{
+    std::vector<std::string> log;
+    NamedKeys first(log, "first"), second(log, "second"), idle(log, "idle");
+    EventProcessor a, b, notStarted;
+    a.addKeyListener(&first);
+    b.addKeyListener(&second);
+    notStarted.addKeyListener(&idle);
+    for (EventProcessor* p : {&a, &b, &notStarted})
+        p->initialise(nullptr);
+    b.startProcessingEvents(true);
+    a.startProcessingEvents(true);
+
+    input.tap(37, 'k');
+    input.closeWindow();
+    // Whichever processor starts its frame first takes the input for both.
+    Ogre::FrameEvent frame{};
+    EXPECT_FALSE(a.frameStarted(frame));
+    const std::vector<std::string> expected = {
+        "second pressed 37",  "second released 37", "second clicked 37",
+        "first pressed 37", "first released 37", "first clicked 37",
+    };
+    EXPECT_EQ(log, expected);
+    EXPECT_TRUE(a.isWindowClosed());
+    EXPECT_TRUE(b.isWindowClosed());
+    EXPECT_FALSE(notStarted.isWindowClosed());
+    EXPECT_TRUE(input.empty());
+    b.startProcessingEvents(false);
+    a.startProcessingEvents(false);
+}
+
+TEST_F(WindowInputTest, AnUnbufferedKindIsPolledInsteadOfDelivered)
+{
+    std::vector<std::string> log;
+    NamedKeys buffered(log, "buffered"), polled(log, "polled");
+    EventProcessor a, b;
+    a.addKeyListener(&buffered);
+    b.addKeyListener(&polled);
+    a.startProcessingEvents(true);
+    b.startProcessingEvents(true);
+    b.getInputReader()->setBufferedInput(false, false);
+
+    input.keyDown(17, 'w');
+    input.holdKey(30);       // held without an event of its own
+    input.moveMouseBy(12, -7);
+    input.holdButton(32);
+    a.processEvents();
+
+    EXPECT_EQ(log, std::vector<std::string>{"buffered pressed 17"});
+    for (EventProcessor* p : {&a, &b})
+    {
+        InputReader* r = p->getInputReader();
+        EXPECT_TRUE(r->isKeyDown(17));
+        EXPECT_TRUE(r->isKeyDown(30));
+        EXPECT_FALSE(r->isKeyDown(31));
+        EXPECT_EQ(r->getMouseRelativeX(), 12);
+        EXPECT_EQ(r->getMouseRelativeY(), -7);
+        EXPECT_FALSE(r->getMouseButton(0));
+        EXPECT_TRUE(r->getMouseButton(1));
+    }
+
+    // Relative motion is since the last capture; released keys are up.
+    input.keyUp(17, 'w');
+    input.releaseKey(30);
+    b.processEvents();
+    EXPECT_FALSE(b.getInputReader()->isKeyDown(17));
+    EXPECT_FALSE(b.getInputReader()->isKeyDown(30));
+    EXPECT_EQ(b.getInputReader()->getMouseRelativeX(), 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"buffered pressed 17", "buffered released 17",
+                                              "buffered clicked 17"}));
+    a.startProcessingEvents(false);
+    b.startProcessingEvents(false);
+}
+
+TEST_F(WindowInputTest, AProcessorWithASourceOfItsOwnIsNotFedTheWindowsInput)
+{
+    std::vector<std::string> log;
+    NamedKeys window(log, "window"), own(log, "own");
+    ScriptedInput ownInput;
+    EventProcessor a, b;
+    a.addKeyListener(&window);
+    b.addKeyListener(&own);
+    b.setInputSource(&ownInput);
+    a.startProcessingEvents(true);
+    b.startProcessingEvents(true);
+    input.tap(2, '1');
+    ownInput.tap(3, '2');
+    a.processEvents();
+    b.processEvents();
+    EXPECT_EQ(log, (std::vector<std::string>{"window pressed 2", "window released 2",
+                                              "window clicked 2", "own pressed 3",
+                                              "own released 3", "own clicked 3"}));
+    a.startProcessingEvents(false);
+    b.startProcessingEvents(false);
 }

@@ -6,7 +6,55 @@ bool ScriptedInput::poll(InputEvent& event)
         return false;
     event = mQueue.front();
     mQueue.pop_front();
+    switch (event.type)
+    {
+    case InputEvent::KeyDown: holdKey(event.key); break;
+    case InputEvent::KeyUp: releaseKey(event.key); break;
+    case InputEvent::MouseDown: holdButton(event.button); break;
+    case InputEvent::MouseUp: releaseButton(event.button); break;
+    default: break;
+    }
     return true;
+}
+
+void ScriptedInput::captureState(InputState& state)
+{
+    state = mState;
+    mState.relX = 0;
+    mState.relY = 0;
+}
+
+void ScriptedInput::holdKey(int key)
+{
+    if (key > 0 && key < 256)
+        mState.keys.set(size_t(key));
+}
+
+void ScriptedInput::releaseKey(int key)
+{
+    if (key > 0 && key < 256)
+        mState.keys.reset(size_t(key));
+}
+
+void ScriptedInput::releaseAllKeys()
+{
+    mState.keys.reset();
+}
+
+void ScriptedInput::moveMouseBy(int dx, int dy)
+{
+    mState.relX += dx;
+    mState.relY += dy;
+}
+
+void ScriptedInput::holdButton(int mask)
+{
+    mState.buttons |= mask;
+}
+
+void ScriptedInput::releaseButton(int mask)
+{
+    mState.buttons &= ~mask;
 }
 
 void ScriptedInput::keyDown(int key, char keyChar)

@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "match/MatchState.h"
 #include "platform/EventProcessor.h"
+#include "platform/WindowInput.h"
 #include "tests/support/Keys.h"
 
 #include <Ogre.h>
@@ -22,14 +23,17 @@ void WindowedGameTest::SetUp()
     gSetUpOnce = true;
     clock.install();
     ASSERT_EQ(chdir(FLICKPIT_SOURCE_DIR "/run"), 0);
+    // The scripted input stands in for the window's: every started event
+    // processor sees it, the game's and the debug overlay listener's.
+    WindowInput::setSource(&input);
     ASSERT_TRUE(app.setup());
-    app.mEventProcessor->setInputSource(&input);
     app.mEventProcessor->startProcessingEvents(true);
 }
 
 void WindowedGameTest::TearDown()
 {
     app.shutdown();
+    WindowInput::setSource(nullptr);
     clock.uninstall();
 }
 
