@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "match/MatchState.h"
+#include "motion/MovingBody.h"
 #include "platform/EventProcessor.h"
 #include "platform/WindowInput.h"
 #include "tests/support/Keys.h"
@@ -67,4 +68,43 @@ void WindowedGameTest::enterMatch(const std::string& language)
     ASSERT_TRUE(renderFrames(2));
     ASSERT_EQ(gamePhase, 1);
     ASSERT_EQ(app.mLanguage, language);
+}
+
+Ogre::Vector2 WindowedGameTest::screenPoint(const Ogre::Vector3& world)
+{
+    const Ogre::Vector3 ndc =
+        app.mCamera->getProjectionMatrix() * (app.mCamera->getViewMatrix() * world);
+    return Ogre::Vector2((ndc.x + 1) / 2, (1 - ndc.y) / 2);
+}
+
+Ogre::Vector2 WindowedGameTest::screenPointOf(MovingBody* body)
+{
+    app.mSceneMgr->getRootSceneNode()->_update(true, false);
+    Ogre::MovableObject* figure = body->getNode()->getAttachedObject(0);
+    return screenPoint(figure->getWorldBoundingBox(true).getCenter());
+}
+
+void WindowedGameTest::pointAt(const Ogre::Vector2& at)
+{
+    input.mouseMove(at.x, at.y, at.x - pointer.x, at.y - pointer.y);
+    pointer = at;
+}
+
+void WindowedGameTest::clickAt(const Ogre::Vector2& at)
+{
+    pointAt(at);
+    input.mouseDown(16, at.x, at.y);
+    input.mouseUp(16, at.x, at.y);
+}
+
+bool WindowedGameTest::renderUntilPhase(int phase, int maxFrames, long long msPerFrame)
+{
+    for (int i = 0; i < maxFrames; ++i)
+    {
+        if (gamePhase == phase)
+            return true;
+        if (!renderFrames(1, msPerFrame))
+            return false;
+    }
+    return gamePhase == phase;
 }

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <OgreVector.h>
+
 #include <string>
+
+class MovingBody;
 
 // Runs the real game set-up in the repository's run/ folder (window,
 // resources, cameras, GUI, listeners) and lets a test drive it frame by
@@ -30,6 +34,25 @@ protected:
     // Leaves both start screens as a player does, choosing "ITA" or "ENG",
     // and renders the first frames of the match.
     void enterMatch(const std::string& language);
+
+    // Where a world point shows in the window, as fractions of its width
+    // and height, seen by the overview camera.
+    static Ogre::Vector2 screenPoint(const Ogre::Vector3& world);
+    // The middle of a body's figure on screen.
+    static Ogre::Vector2 screenPointOf(MovingBody* body);
+
+    // Moves the pointer there (a move from where it was), or presses and
+    // releases the left button there.
+    void pointAt(const Ogre::Vector2& at);
+    void clickAt(const Ogre::Vector2& at);
+
+    // Renders frames until the game phase is `phase`, at most maxFrames;
+    // false if it never came. By default each frame runs the most
+    // simulation ticks a frame may run, so waits are short.
+    bool renderUntilPhase(int phase, int maxFrames = 600, long long msPerFrame = 67);
+
+    // The last pointer position sent.
+    Ogre::Vector2 pointer{0.5f, 0.5f};
 
     ScriptedInput input;
     // The game's clock for the whole test, installed before the set-up.
