@@ -22,6 +22,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+public:
+
     // Renders n frames, the game's clock moving on by msPerFrame before
     // each; the queued input is delivered at the first one. False as soon
     // as a frame listener ends the rendering loop.

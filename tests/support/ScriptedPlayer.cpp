@@ -1,0 +1,269 @@
+#include "tests/support/ScriptedPlayer.h"
+
+#include "app/Application.h"
+#include "match/GamePhase.h"
+#include "match/MatchState.h"
+#include "match/Rendering.h"
+#include "match/SelectedFigure.h"
+#include "motion/MotionDriver.h"
+#include "motion/MovingBody.h"
+#include "rules/Referee.h"
+#include "tests/support/Keys.h"
+#include "tests/support/WindowedGame.h"
+
+#include <CEGUI/CEGUI.h>
+#include <Ogre.h>
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+// Each frame runs the most ticks a frame may, so a match passes quickly.
+constexpr long long kMsPerFrame = 67;
+// How much of a window width turns the aimed figure by one degree.
+constexpr float kWidthPerDegree = 1.0f / 40.0f;
+// The marker strides half a unit a tick, four ticks a frame.
+constexpr float kMarkerTolerance = 1.5f;
+// The goalkeeper is sometimes chosen; a figure that cannot be picked is
+// tried a few times before another is chosen.
+constexpr int kKeeperChance = 8;
+constexpr int kPickTries = 3;
+
+int score()
+{
+    return app.mReferee->mScoreOpenGL + app.mReferee->mScoreDirectX;
+}
+
+Ogre::Vector2 buttonPoint(CEGUI::Window* button)
+{
+    const CEGUI::UVector2 p = button->getPosition();
+    const CEGUI::USize s = button->getSize();
+    return Ogre::Vector2(p.d_x.d_scale + s.d_width.d_scale / 2,
+                         p.d_y.d_scale + s.d_height.d_scale / 2);
+}
+
+// The heading of a pitch-local direction, in the terms the aim turns by:
+// the launch keeps a facing's x and scales its z by 3/4.
+float headingOf(float dx, float dz)
+{
+    return Ogre::Math::ATan2(dx, dz / 0.75f).valueDegrees();
+}
+} // namespace
+
+ScriptedPlayer::ScriptedPlayer(WindowedGameTest& game, unsigned seed)
+    : mGame(game), mRandom(seed)
+{
+}
+
+bool ScriptedPlayer::playMatch(int maxFrames)
+{
+    while (mFrames < maxFrames)
+    {
+        if (gamePhase == GamePhase::kCeremony)
+        {
+            // A few frames of fireworks.
+            if (!render(10))
+                return false;
+            if (onMoment)
+                onMoment("ceremony");
+            return true;
+        }
+        if (!step())
+            return false;
+    }
+    return false;
+}
+
+bool ScriptedPlayer::render(int frames)
+{
+    for (int i = 0; i < frames; ++i)
+    {
+        ++mFrames;
+        if (!mGame.renderFrames(1, kMsPerFrame))
+            return false;
+        noticeMoments();
+    }
+    return true;
+}
+
+bool ScriptedPlayer::step()
+{
+    switch (gamePhase)
+    {
+    case GamePhase::kChooseFigure:
+        if (app.mNoButton->isVisible())
+            answerDefensiveQuestion();
+        else
+            chooseFigure();
+        break;
+    case GamePhase::kAim:
+        aim();
+        break;
+    case GamePhase::kPower:
+        stopMarker();
+        break;
+    case GamePhase::kKeeperQuestion:
+        answerGoalkeeperQuestion();
+        break;
+    case GamePhase::kPlaceKeeper:
+        placeGoalkeeper();
+        break;
+    default:
+        // Camera flights and shots in motion: watch.
+        break;
+    }
+    return render();
+}
+
+void ScriptedPlayer::noticeMoments()
+{
+    if (!onMoment)
+        return;
+    if (score() != mLastScore)
+    {
+        mLastScore = score();
+        onMoment("goal");
+    }
+    const bool question = gamePhase == GamePhase::kChooseFigure && app.mNoButton->isVisible();
+    if (question && !mQuestionSeen)
+        onMoment("defensive-question");
+    mQuestionSeen = question;
+    const bool whistle = app.mReferee->mEventWhistled;
+    if (whistle && !mWhistleSeen)
+        onMoment("whistle");
+    mWhistleSeen = whistle;
+}
+
+Ogre::Vector3 ScriptedPlayer::attackedGoal()
+{
+    const bool openGL = app.mReferee->getAttackingTeam() == "OpenGL";
+    return Ogre::Vector3(0, 0, openGL ? 46.0f : -46.0f);
+}
+
+// The attacking figure best placed to send the ball towards the goal:
+// near the ball, and behind it as seen from the goal.
+MovingBody* ScriptedPlayer::figureToPlay()
+{
+    const Ogre::Vector3 ball = app.mRendering->mBall->getPosition();
+    const Ogre::Vector3 toGoal = (attackedGoal() - ball).normalisedCopy();
+    std::vector<MovingBody*> own;
+    for (MovingBody* body : app.mRendering->allBodies())
+        if (body->getTeam() == app.mReferee->getAttackingTeam())
+            own.push_back(body);
+    std::uniform_int_distribution<int> chance(0, kKeeperChance - 1);
+    if (chance(mRandom) == 0)
+        for (MovingBody* body : own)
+            if (body->getKind() == "portiere")
+                return body;
+
+    MovingBody* best = nullptr;
+    float bestCost = 0;
+    for (MovingBody* body : own)
+    {
+        if (body->getKind() == "portiere")
+            continue;
+        Ogre::Vector3 toBall = ball - body->getPosition();
+        toBall.y = 0;
+        const float distance = toBall.length();
+        const float behind = toBall.normalisedCopy().dotProduct(toGoal);
+        const float cost = distance * (2.0f - behind);
+        if (!best || cost < bestCost)
+        {
+            best = body;
+            bestCost = cost;
+        }
+    }
+    return best;
+}
+
+void ScriptedPlayer::chooseFigure()
+{
+    MovingBody* figure = figureToPlay();
+    if (!figure)
+        return;
+    // A figure hidden behind another may not be the one picked; after a
+    // few misses any attacking figure will do.
+    if (++mTries > kPickTries)
+    {
+        std::vector<MovingBody*> own;
+        for (MovingBody* body : app.mRendering->allBodies())
+            if (body->getTeam() == app.mReferee->getAttackingTeam())
+                own.push_back(body);
+        figure = own[std::uniform_int_distribution<std::size_t>(0, own.size() - 1)(mRandom)];
+    }
+    mGame.clickAt(WindowedGameTest::screenPointOf(figure));
+}
+
+Ogre::Vector3 ScriptedPlayer::target() const
+{
+    MovingBody* selected = app.mSelection->getBody();
+    if (selected->getKind() == "pallone" || defensiveMove)
+        return attackedGoal();
+    return app.mRendering->mBall->getPosition();
+}
+
+void ScriptedPlayer::aim()
+{
+    mTries = 0;
+    MovingBody* selected = app.mSelection->getBody();
+    const Ogre::Vector3 from = selected->getPosition();
+    Ogre::Vector3 to = target();
+    if (defensiveMove)
+    {
+        // A defensive move: a short step towards its own goal's mouth.
+        to = Ogre::Vector3(from.x / 2, 0, -attackedGoal().z * 0.8f);
+    }
+    const Ogre::Vector3 facing = app.mCameraPlayer->getDerivedDirection();
+    const float now = Ogre::Math::ATan2(facing.x, facing.z).valueDegrees();
+    std::normal_distribution<float> wobble(0.0f, 3.0f);
+    float turn = headingOf(to.x - from.x, to.z - from.z) - now + wobble(mRandom);
+    while (turn > 180)
+        turn -= 360;
+    while (turn < -180)
+        turn += 360;
+    mGame.input.mouseMove(0.5f, 0.5f, turn * kWidthPerDegree, 0.0f);
+
+    // A power between a third and nearly full; a defensive move is gentle.
+    std::uniform_int_distribution<int> power(defensiveMove ? 20 : 35, defensiveMove ? 40 : 95);
+    const int wanted = power(mRandom);
+    // The bar's strong end is at negative x for the home side's view and
+    // at positive x for the away side's.
+    const float x = (wanted - 50) / 2.0f;
+    mMarkerTarget = app.mSelection->isAway() ? x : -x;
+    mGame.input.tap(keys::SPACE, ' ');
+}
+
+void ScriptedPlayer::stopMarker()
+{
+    Ogre::SceneNode* marker = app.mRendering->mPowerMarkerNode;
+    if (!marker || std::fabs(marker->getPosition().x - mMarkerTarget) <= kMarkerTolerance)
+    {
+        mGame.input.tap(keys::SPACE, ' ');
+        ++mShots;
+    }
+}
+
+void ScriptedPlayer::answerDefensiveQuestion()
+{
+    const bool yes = std::uniform_int_distribution<int>(0, 2)(mRandom) == 0;
+    mGame.clickAt(buttonPoint(yes ? app.mYesButton : app.mNoButton));
+}
+
+void ScriptedPlayer::answerGoalkeeperQuestion()
+{
+    if (onMoment)
+        onMoment("goalkeeper-question");
+    const bool shoot = std::uniform_int_distribution<int>(0, 1)(mRandom) == 0;
+    mGame.input.tap(shoot ? keys::Y : keys::N, shoot ? 'y' : 'n');
+}
+
+void ScriptedPlayer::placeGoalkeeper()
+{
+    // A small slide along the goal line, then a press; while the
+    // goalkeeper touches another body the press is refused and it slides on.
+    std::uniform_real_distribution<float> slide(-0.08f, 0.08f);
+    mGame.input.mouseMove(0.5f, 0.5f, slide(mRandom), 0.0f);
+    mGame.input.mouseDown(16, 0.5f, 0.5f);
+    mGame.input.mouseUp(16, 0.5f, 0.5f);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <OgreVector.h>
+
+#include <functional>
+#include <random>
+#include <string>
+
+class MovingBody;
+class WindowedGameTest;
+
+// Plays the match for both sides through the game's own input: it points
+// at a figure of the attacking side and clicks it, turns it with the mouse
+// towards the ball (or, with the ball selected, towards the goal), stops
+// the power marker near a chosen power with Space, and answers the
+// questions. Its choices come from a seeded generator, so one seed plays
+// one match, the same every time.
+class ScriptedPlayer
+{
+public:
+    ScriptedPlayer(WindowedGameTest& game, unsigned seed);
+
+    // Plays until the ceremony is on screen; at most maxFrames rendered
+    // frames. False if the match did not end in time or the loop ended.
+    bool playMatch(int maxFrames);
+
+    // Called at the moments worth a picture: "goal", "whistle",
+    // "defensive-question", "goalkeeper-question", "ceremony".
+    std::function<void(const std::string&)> onMoment;
+
+    int shotsFired() const { return mShots; }
+    int framesRendered() const { return mFrames; }
+
+private:
+    // One step of play by phase; false once the game loop has ended.
+    bool step();
+    bool render(int frames = 1);
+    void chooseFigure();
+    void aim();
+    void stopMarker();
+    void answerDefensiveQuestion();
+    void answerGoalkeeperQuestion();
+    void placeGoalkeeper();
+    void noticeMoments();
+
+    MovingBody* figureToPlay();
+    // Where the selected body should send the ball, pitch-local.
+    Ogre::Vector3 target() const;
+    static Ogre::Vector3 attackedGoal();
+
+    WindowedGameTest& mGame;
+    std::mt19937 mRandom;
+    int mShots = 0;
+    int mFrames = 0;
+    int mTries = 0;
+    float mMarkerTarget = 0;
+    int mLastScore = 0;
+    bool mQuestionSeen = false;
+    bool mWhistleSeen = false;
+};
