@@ -9,6 +9,8 @@
 #   2. A second start keeps the player's edited ogre.cfg and uses it.
 #   3. Without XDG_DATA_HOME the player's folder is ~/.local/share; a game
 #      that fails (no display) passes its exit code 1 on.
+#   4. The installed tree, moved elsewhere as a whole, still starts, and
+#      the player's folder follows it.
 # Usage: installed_game.sh <build folder>
 source "$(dirname "$0")/common.sh"
 BUILD="${1:?build folder}"
@@ -62,4 +64,14 @@ wait_exit 60
   || fail "without XDG_DATA_HOME the logs are not in ~/.local/share/flickpit-arena"
 prefix_untouched "start without a display"
 echo "without XDG_DATA_HOME: logs in ~/.local/share/flickpit-arena, exit code 1 passed on"
+
+# 4. Moved installation.
+mv "$PREFIX" "$SCRATCH/moved"
+rm -f "$PLAYER/ogre.log"
+play_and_escape "$ELSEWHERE" "$SCRATCH/moved/bin/flickpit-arena"
+grep -qF "Added resource location '$SCRATCH/moved/share/flickpit-arena/media/models'" "$PLAYER/ogre.log" \
+  || fail "after the move the engine did not read the media from the new place"
+[ "$(readlink -f "$PLAYER/suoni")" = "$(readlink -f "$SCRATCH/moved/share/flickpit-arena/suoni")" ] \
+  || fail "after the move suoni/ does not lead to the moved sounds"
+echo "moved installation: starts, media and sounds from the new place"
 echo "PASS"
