@@ -2,9 +2,10 @@
 # Checks the Debian package as a player gets it: builds
 # build/package/flickpit-arena_<version>_<arch>.deb, installs it with
 # `apt-get install ./flickpit-arena_*.deb`, checks that the program and the
-# engine plug-ins find all their libraries, then validates the installed
-# desktop entry and metainfo and starts the menu entry's command under a
-# virtual display (tests/install/package/menu_entry.sh).
+# engine plug-ins find all their libraries (tests/install/package/
+# libraries.sh), then validates the installed desktop entry and metainfo
+# and starts the menu entry's command under a virtual display
+# (tests/install/package/menu_entry.sh).
 #
 #   scripts/check-deb-install.sh           on this machine; the package is
 #                                          removed again afterwards
@@ -41,24 +42,12 @@ DEB=$(ls build/package/flickpit-arena_*.deb)
 echo "== $DEB"
 dpkg-deb -f "$DEB" Package Version Architecture Depends
 
-# Run on the target after the package is installed: every library of the
-# program and of the plug-ins in plugins.cfg is found.
-LIBRARY_CHECK='
-set -eu
-folder=$(sed -n "s/^PluginFolder=//p" /usr/share/flickpit-arena/plugins.cfg)
-for lib in /usr/libexec/flickpit-arena/flickpit \
-           $(sed -n "s|^Plugin=|$folder/|p" /usr/share/flickpit-arena/plugins.cfg | sed "s/\$/.so/"); do
-  [ -e "$lib" ] || { echo "missing: $lib"; exit 1; }
-  if ldd "$lib" | grep "not found"; then echo "in $lib"; exit 1; fi
-done
-echo "program and plug-ins: every library found"'
-
 if [ "$MODE" = host ]; then
   was_installed=no
   dpkg-query -W -f='${Status}' flickpit-arena 2>/dev/null | grep -q "install ok installed" && was_installed=yes
   $SUDO apt-get install -y -qq "$ROOT/$DEB"
   status=0
-  $SUDO bash -c "$LIBRARY_CHECK" || status=1
+  $SUDO bash tests/install/package/libraries.sh || status=1
   "${XVFB[@]}" bash tests/install/package/menu_entry.sh || status=1
   if [ "$was_installed" = no ]; then
     $SUDO apt-get remove -y -qq flickpit-arena >/dev/null
@@ -76,7 +65,7 @@ $SUDO mmdebstrap --variant=apt --mode=root --skip=cleanup/apt/lists \
   --customize-hook="mkdir -p \"\$1/tmp/check\"" \
   --customize-hook="copy-in $DEB tests/install /tmp/check" \
   --customize-hook="chroot \"\$1\" sh -c 'apt-get install -y -qq /tmp/check/$(basename "$DEB") >/dev/null'" \
-  --customize-hook="chroot \"\$1\" bash -c '$LIBRARY_CHECK'" \
+  --customize-hook="chroot \"\$1\" bash /tmp/check/install/package/libraries.sh" \
   --customize-hook="chroot \"\$1\" sh -c 'apt-get install -y -qq $CHECK_TOOLS >/dev/null'" \
   --customize-hook="chroot \"\$1\" xvfb-run -a -s '-screen 0 1280x1024x24' bash /tmp/check/install/package/menu_entry.sh" \
   "$SUITE" "$TARGET" \
