@@ -13,6 +13,8 @@ PACKAGES=(
   libgtest-dev xvfb xauth xdotool x11-utils libgl1-mesa-dri
   # media tools
   sox libsox-fmt-mp3 lame espeak-ng fluidsynth imagemagick
+  # installed game and Debian package: entry and metainfo checks, cpack -G DEB
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

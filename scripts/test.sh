@@ -12,4 +12,6 @@ echo "== logic tests (no display)"
 env -u DISPLAY ctest -L headless --output-on-failure -j 2 || status=1
 echo "== window tests (virtual display)"
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest -L window --output-on-failure || status=1
+echo "== installed game and Debian package (scratch prefix, virtual display)"
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest -L install --output-on-failure || status=1
 exit $status

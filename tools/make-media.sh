@@ -1,7 +1,8 @@
 #!/bin/bash
 # Regenerates every media file of the game from the makers in tools/:
 # meshes (media/models), textures and the skin materials (media/textures,
-# media/materials) and, when its maker is there, the sounds.
+# media/materials), the application icon (dist/icons) and, when its maker
+# is there, the sounds.
 #
 #   tools/make-media.sh [build folder]     (default: build-media)
 #
@@ -20,6 +21,7 @@ trap 'rm -rf "$LOGS"' EXIT
 (cd "$LOGS" && "$BUILD/tools/mesh/flickpit-mesh-maker" "$ROOT/media/models")
 "$ROOT/tools/texture/make-textures.sh" "$ROOT/media/textures" "$ROOT/media/materials"
 echo "textures written to $ROOT/media/textures"
+"$ROOT/tools/icon/make-icon.sh" "$ROOT/dist/icons/hicolor"
 
 if [ -f "$ROOT/tools/sound/make-sounds.sh" ]; then
     cmake --build "$BUILD" -j 2 --target flickpit_midi_maker flickpit_tone_maker
