@@ -104,17 +104,17 @@ Ogre::Overlay* Hud::updateScore(int first, int second)
 
 void Hud::hidePanel()
 {
-    if (mPanelOverlay->isVisible())
+    if (mPanelOverlay && mPanelOverlay->isVisible())
         mPanelOverlay->hide();
 }
 
 void Hud::hideReferee()
 {
-    if (mRefereeOverlay->isVisible())
+    if (mRefereeOverlay && mRefereeOverlay->isVisible())
         mRefereeOverlay->hide();
 }
 
 bool Hud::isPanelVisible()
 {
-    return mPanelOverlay->isVisible();
+    return mPanelOverlay && mPanelOverlay->isVisible();
 }

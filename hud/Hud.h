@@ -27,6 +27,7 @@ public:
     void hideReferee();
     bool isPanelVisible();
 
+    // Null once the ceremony has destroyed them.
     Ogre::Overlay* mPanelOverlay;
     Ogre::Overlay* mRefereeOverlay;
     Ogre::Overlay* mScoreOverlay;

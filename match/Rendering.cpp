@@ -7,6 +7,7 @@
 #include "match/MatchState.h"
 #include "match/Roster.h"
 #include "match/SelectedFigure.h"
+#include "motion/CollisionManager.h"
 #include "motion/MotionDriver.h"
 #include "motion/MovingBody.h"
 #include "motion/SynchronizedMovement.h"
@@ -246,12 +247,19 @@ void Rendering::placePowerMarker()
 
 void Rendering::runCollisionPass()
 {
-    // Contacts between bodies come with the referee's rules.
+    CollisionManager collisions;
+    collisions.detect();
+    if (!collisions.hasCollision())
+        return;
+    if (gamePhase == GamePhase::kDefensiveMove)
+        collisions.strikeInDefensiveMove();
+    else
+        collisions.strikeInShot();
 }
 
 void Rendering::checkGoalkeeperPlacement()
 {
-    // The goalkeeper's contacts come with the referee's rules.
+    CollisionManager().checkGoalkeeperPlacement();
 }
 
 void Rendering::moveNodesOfMovingBodies()

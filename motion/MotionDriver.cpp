@@ -7,9 +7,27 @@
 #include "motion/MovingBody.h"
 #include "motion/SimulationTicker.h"
 #include "motion/SynchronizedMovement.h"
+#include "app/CameraPlacement.h"
+#include "hud/Hud.h"
+#include "input/Mouse.h"
+#include "match/GamePhase.h"
 #include "rules/Referee.h"
+#include "rules/RuleMessages.h"
+#include "sound/SoundManager.h"
 
-#include <OgreViewport.h>
+#include <Ogre.h>
+#include <Overlay/OgreOverlay.h>
+#include <Overlay/OgreOverlayManager.h>
+
+namespace
+{
+// The pictures of the match's overlays, freed for the ceremony.
+const char* const kMatchTextures[] = {"arbitro.PNG", "arbitro.tga", "nuovoMod.jpg", "squadre.png"};
+// The ceremony is watched from close by, straight at the fireworks.
+const Ogre::Vector3 kCeremonyCamera(0, 0, 25);
+constexpr float kCeremonyNearClip = 0.1f;
+constexpr float kCeremonyFarClip = 5000.0f;
+} // namespace
 
 MotionDriver::MotionDriver()
     : mPowerDirection(1), mPowerMarker(0, 50, -2), mLastStruck(""), mLastStriker(""),
@@ -122,27 +140,143 @@ void MotionDriver::stopAll()
 
 void MotionDriver::finishShot()
 {
-    // The referee's judgement of the shot (undo after a foul, the decision,
-    // the restart and the camera's return) takes its place here.
+    Referee* referee = app.mReferee;
+    // After a foul every body that moved goes back where it stood.
+    const bool undo = referee->isFoul() || referee->hasContact();
+    for (MovingBody* body : mMoved)
+        body->restoreOrCommit(undo);
+
+    const bool turnChanged = referee->decideAfterShot();
+    // A whistled decision restarts with the ball, whoever takes it.
+    if (turnChanged || referee->mEventWhistled)
+    {
+        referee->sendCameraHome();
+        if (referee->mEventWhistled)
+            restartWithTheBall();
+    }
+
+    if (matchOver)
+    {
+        gamePhase = GamePhase::kCeremony;
+        startCeremony();
+        return;
+    }
     clearMotion();
+    if (app.mHud)
+        app.mHud->hidePanel();
+}
+
+void MotionDriver::restartWithTheBall()
+{
+    MovingBody* ball = app.mRendering->mBall;
+    ball->getNode()->resetOrientation();
+    app.mSelection->select(ball);
+    if (app.mMouse)
+        app.mMouse->prepareShot(app.mSelection);
+    app.mReferee->mEventWhistled = false;
 }
 
 void MotionDriver::finishDefensiveMove()
 {
-    // The referee's end of a defensive move (turn back, undo after a
-    // contact, the camera's return) takes its place here.
-    clearMotion();
+    Referee* referee = app.mReferee;
+    referee->swapTurn();
+    const std::string& attackers = referee->mAttackingTeam;
+    Ogre::Overlay* box = nullptr;
+    if (referee->hasContact())
+    {
+        box = referee->announce(app.mMessages->foulContactText(attackers, app.mLanguage));
+        referee->whistle();
+        for (MovingBody* body : mMoved)
+            body->restoreOrCommit(true);
+    }
+    else
+    {
+        box = referee->announce(app.mMessages->attackTurnText(attackers, app.mLanguage));
+        // The defenders stay where they were moved to.
+        for (MovingBody* body : mMoved)
+            body->restoreOrCommit(false);
+    }
+    if (box)
+        box->show();
+    referee->setContact(false);
+    referee->forgetTouches();
+    referee->sendCameraHome();
+    mMoving.clear();
+    mMoved.clear();
+    mRepeatCount = 0;
     defensiveMove = false;
+    if (app.mHud)
+        app.mHud->hidePanel();
 }
 
 void MotionDriver::clearMotion()
 {
-    for (MovingBody* body : mMoved)
-        body->restoreOrCommit(false);
     mMoving.clear();
     mMoved.clear();
     mRepeatCount = 0;
     mLastStruck = "";
     mLastStriker = "";
-    gamePhase = 1;
+}
+
+void MotionDriver::startCeremony()
+{
+    Ogre::SceneManager* scene = app.mSceneMgr;
+    emptyTheScene(scene);
+
+    Hud* hud = app.mHud;
+    hud->hideReferee();
+    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+    for (Ogre::Overlay** overlay :
+         {&hud->mRefereeOverlay, &hud->mPanelOverlay, &hud->mScoreOverlay})
+    {
+        if (*overlay)
+            overlays.destroy(*overlay);
+        *overlay = nullptr;
+    }
+    for (const char* texture : kMatchTextures)
+        unloadTexture(texture);
+    app.mSound->releaseAtmosphere();
+
+    setCameraPosition(app.mCamera, kCeremonyCamera);
+    cameraLookAt(app.mCamera, Ogre::Vector3::ZERO);
+    app.mCamera->setNearClipDistance(kCeremonyNearClip);
+    app.mCamera->setFarClipDistance(kCeremonyFarClip);
+    scene->setAmbientLight(Ogre::ColourValue(1, 1, 1, 1));
+    app.mViewport->setCamera(app.mCamera);
+
+    const char* banner = app.mReferee->mScoreOpenGL == Referee::kWinningGoals
+                             ? "Flickpit/Final1"
+                             : "Flickpit/Final2";
+    if (Ogre::Overlay* winner = overlays.getByName(banner))
+        winner->show();
+    if (Ogre::Overlay* cup = overlays.getByName("Flickpit/Coppa"))
+        cup->show();
+
+    Ogre::ParticleSystem* fireworks = scene->createParticleSystem("artificio", "Flickpit/erruption");
+    Ogre::SceneNode* node = scene->getRootSceneNode()->createChildSceneNode(
+        Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);
+    node->attachObject(fireworks);
+
+    app.mSound->playChampions();
+}
+
+void MotionDriver::emptyTheScene(Ogre::SceneManager* scene)
+{
+    scene->destroyAllEntities();
+    scene->clearScene();
+    // The pitch, its scenery and the aiming rig are gone with their nodes.
+    Rendering* rendering = app.mRendering;
+    rendering->mFieldNode = nullptr;
+    rendering->mFenceNode = nullptr;
+    rendering->mGoal1Node = nullptr;
+    rendering->mGoal2Node = nullptr;
+    rendering->mPowerMarkerNode = nullptr;
+}
+
+void MotionDriver::unloadTexture(const std::string& name)
+{
+    Ogre::TextureManager& textures = Ogre::TextureManager::getSingleton();
+    // A texture the match never loaded is left alone.
+    if (textures.getByName(name, Ogre::RGN_AUTODETECT))
+        textures.unload(name, Ogre::RGN_AUTODETECT);
 }

@@ -7,6 +7,11 @@
 
 class MovingBody;
 
+namespace Ogre
+{
+class SceneManager;
+}
+
 // Owns the lists of a shot in progress and advances it one simulation tick
 // per update: keeps the player camera on screen while a figure is aimed,
 // sweeps the power marker, and steps every body in motion until the shot
@@ -24,6 +29,11 @@ public:
 
     // Clears both motion flags of every body of the match.
     void stopAll();
+
+    // The end of the match: the pitch and the teams disappear, the match's
+    // overlays go, the winner's banner, the cup and the fireworks come up
+    // to the champions' music.
+    void startCeremony();
 
     int mPowerDirection;
     Ogre::Vector3 mPowerMarker;
@@ -46,7 +56,10 @@ private:
     // stopped.
     void finishShot();
     void finishDefensiveMove();
-    // The tidy-up that involves no decision: the moved bodies keep their new
-    // places, the lists and the stuck counter start empty, play is free.
+    // After a whistled decision the ball is selected and aimed.
+    void restartWithTheBall();
+    // The lists, the stuck counter and the last pair start empty.
     void clearMotion();
+    static void emptyTheScene(Ogre::SceneManager* scene);
+    static void unloadTexture(const std::string& name);
 };

@@ -1,8 +1,52 @@
 #include "motion/MovingBody.h"
 
+#include "app/Application.h"
+#include "hud/Hud.h"
+#include "match/GamePhase.h"
 #include "match/MatchState.h"
+#include "rules/Referee.h"
+#include "rules/RuleMessages.h"
+#include "sound/SoundManager.h"
 
 #include <OgreSceneNode.h>
+#include <Overlay/OgreOverlay.h>
+
+#include <cmath>
+
+namespace
+{
+// The pitch's lines, pitch-local: the ball is out at |x| >= 42 or
+// |z| >= 45, and in a goal at |x| < 7.75 beyond a goal line.
+constexpr float kSideLine = 42.0f;
+constexpr float kGoalLine = 45.0f;
+constexpr float kGoalMouthHalfWidth = 7.75f;
+
+// The side netting of each goal, beyond its goal line.
+constexpr float kNettingInner = 5.75f;
+constexpr float kNettingOuter = 9.25f;
+
+// A post: its centre, and the zone in front of it that turns a body back
+// into the field, set down on the line in front of the posts.
+struct Post
+{
+    float x, z;
+    float minX, maxX, minZ, maxZ;
+    float setBackZ;
+};
+const Post kPosts[] = {
+    {-6.75f, -42.0f, -8.0f, -5.5f, -44.0f, -42.0f, -40.0f},
+    {6.75f, -42.0f, 5.5f, 8.0f, -44.0f, -42.0f, -40.0f},
+    {-6.75f, 42.0f, -8.0f, -5.5f, 42.0f, 44.0f, 40.0f},
+    {6.75f, 42.0f, 5.5f, 8.0f, 42.0f, 44.0f, 40.0f},
+};
+// Below this length the line to a post's centre gives no direction.
+constexpr float kShortestDirection = 1e-8f;
+
+bool within(float v, float low, float high)
+{
+    return v >= low && v <= high;
+}
+} // namespace
 
 MovingBody::MovingBody(Ogre::SceneNode* node, const Ogre::Vector3& direction, float speed,
                        const std::string& kind, const std::string& name, const std::string& role,
@@ -125,10 +169,15 @@ void MovingBody::step()
         mSpeed = mSpeed / 1.5f;
     }
 
-    // 3. The ball's line and goal tests (side line, goal, goal line) go
-    //    here, on the position after the rebound.
+    // 3. The ball's side lines, goal mouths and goal lines, on the position
+    //    after the rebound. A defensive move moves the ball only by a
+    //    forbidden contact, which puts it back: it scores nothing and puts
+    //    nothing out.
+    if (mKind == "pallone" && gamePhase != GamePhase::kDefensiveMove)
+        checkBallLines();
 
-    // 4. The goal frame's side netting and posts, for every kind, go here.
+    // 4. The goal frame turns every kind of body away.
+    deflectOffGoalFrame();
 
     // 5. Slowing down. A figure's deceleration grows while it runs; the
     //    ball loses a fixed amount every step and rolls as it goes.
@@ -161,4 +210,57 @@ void MovingBody::step()
 
     // 6. Motion stays on the pitch plane.
     mDirection.y = 0.0f;
+}
+
+void MovingBody::checkBallLines()
+{
+    Referee* referee = app.mReferee;
+    const float x = mPosition.x;
+    const float z = mPosition.z;
+    if (x <= -kSideLine || x >= kSideLine)
+        referee->markSideOut();
+    const bool beyondGoalLine = z < -kGoalLine || z > kGoalLine;
+    if (x > -kGoalMouthHalfWidth && x < kGoalMouthHalfWidth && beyondGoalLine &&
+        referee->getGoalState() == 0)
+        scoreGoal();
+    if ((z <= -kGoalLine || z >= kGoalLine) && referee->getGoalState() == 0)
+        referee->markGoalLineOut();
+}
+
+void MovingBody::scoreGoal()
+{
+    Referee* referee = app.mReferee;
+    referee->setGoalState(1);
+    app.mSound->playGoal();
+    // The positive-z goal is Direct-X's: a ball in it is OpenGL's goal.
+    if (mPosition.z >= 0)
+        ++referee->mScoreOpenGL;
+    else
+        ++referee->mScoreDirectX;
+    app.mHud->showRefereeMessage(RuleMessages::kGoalText)->show();
+    app.mHud->updateScore(referee->mScoreDirectX, referee->mScoreOpenGL)->show();
+}
+
+void MovingBody::deflectOffGoalFrame()
+{
+    const float x = mPosition.x;
+    const float z = mPosition.z;
+    // The side netting sends a body back across.
+    const bool beyondGoalLine = z <= -kGoalLine || z >= kGoalLine;
+    for (int side : {-1, 1})
+        if (beyondGoalLine && within(side * x, kNettingInner, kNettingOuter))
+            mDirection.x = -mDirection.x;
+
+    for (const Post& post : kPosts)
+    {
+        if (!within(mPosition.x, post.minX, post.maxX) ||
+            !within(mPosition.z, post.minZ, post.maxZ))
+            continue;
+        Ogre::Vector3 d(post.x - mPosition.x, 0.0f, post.z - mPosition.z);
+        const float length = d.length();
+        if (length > kShortestDirection)
+            d = d / length;
+        mPosition.z = post.setBackZ;
+        mDirection = d;
+    }
 }

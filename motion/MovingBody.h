@@ -66,4 +66,12 @@ public:
     float mDeceleration;
     bool mLaunched;
     bool mInMotion;
+
+private:
+    // The ball over a side line, into a goal, over a goal line.
+    void checkBallLines();
+    // The ball in a goal: the cry, the score, the text and the board.
+    void scoreGoal();
+    // The side netting and the posts.
+    void deflectOffGoalFrame();
 };

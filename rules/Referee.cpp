@@ -1,12 +1,44 @@
 #include "rules/Referee.h"
 
 #include "app/Application.h"
+#include "app/CameraPlacement.h"
+#include "hud/Hud.h"
+#include "input/Questions.h"
+#include "match/GamePhase.h"
+#include "match/MatchState.h"
 #include "match/Rendering.h"
 #include "motion/MovingBody.h"
+#include "motion/SynchronizedMovement.h"
+#include "rules/RuleMessages.h"
+#include "sound/SoundManager.h"
 
 #include <OgreSceneNode.h>
+#include <Overlay/OgreOverlay.h>
 
 #include <utility>
+
+namespace
+{
+// Where the overview camera watches from between turns.
+const Ogre::Vector3 kSideView(30000, 15000, 1);
+
+// The restart spots, pitch-local. A goal line is taken as crossed from
+// |z| >= 44, a throw-in is placed only for an out within |z| <= 44.
+constexpr float kRestartLine = 44.0f;
+constexpr float kThrowInX = 41.8f;
+constexpr float kCornerZ = 44.8f;
+constexpr float kCornerX = 41.8f;
+constexpr float kGoalKickZ = 37.8f;
+constexpr float kGoalKickX = 9.8f;
+
+const char* const kOpenGL = "OpenGL";
+const char* const kDirectX = "Direct-X";
+
+float sideOf(float x, float distance)
+{
+    return x > 0 ? distance : -distance;
+}
+} // namespace
 
 Referee::Referee()
     : mScoreDirectX(0), mScoreOpenGL(0), mEventWhistled(false), mKeepCount(0),
@@ -104,4 +136,214 @@ void Referee::resetForKickOff()
     mOutPosition = Ogre::Vector3::ZERO;
     mGoalState = 0;
     mKeepCount = 0;
+}
+
+void Referee::placeBall(const Ogre::Vector3& at)
+{
+    MovingBody* ball = app.mRendering->mBall;
+    ball->getNode()->setPosition(at);
+    ball->setPositionOnly(at);
+}
+
+Ogre::Overlay* Referee::announce(const std::string& text)
+{
+    return app.mHud ? app.mHud->showRefereeMessage(text) : nullptr;
+}
+
+void Referee::whistle()
+{
+    if (app.mSound)
+        app.mSound->playKickOff();
+}
+
+void Referee::sendCameraHome()
+{
+    cameraHome = kSideView;
+    gamePhase = GamePhase::kCameraToSide;
+    const Ogre::Vector3 from = app.mCamera ? getCameraPosition(app.mCamera) : cameraHome;
+    app.mSyncMovement->begin(from, cameraHome);
+}
+
+void Referee::forgetTouches()
+{
+    mFirstTouch = "";
+    mLastTouch = "";
+}
+
+bool Referee::decideAfterShot()
+{
+    const std::string& language = app.mLanguage;
+    RuleMessages& texts = *app.mMessages;
+    bool turnChanged = false;
+    Decision decision = Decision::None;
+
+    // The event of the shot: the first that happened wins. A goal counts
+    // even when the shot ended before the ball could be slowed.
+    if (mGoalState != 0)
+    {
+        kickOffAfterGoal();
+        turnChanged = true;
+        decision = Decision::TurnSwitch;
+    }
+    else if (mFoul)
+    {
+        announce(texts.foulText(mAttackingTeam, language));
+        whistle();
+        mEventWhistled = true;
+        turnChanged = true;
+        decision = Decision::Foul;
+        mLastTouch = mFirstTouch = mDefendingTeam;
+    }
+    else if (mGoalLineOut)
+    {
+        announce(texts.goalKickText(mAttackingTeam, language));
+        whistle();
+        mEventWhistled = true;
+        placeGoalLineRestart();
+        turnChanged = outByAttackers();
+        decision = Decision::GoalKick;
+    }
+    else if (mSideOut)
+    {
+        announce(texts.outsideText(mAttackingTeam, language));
+        whistle();
+        mEventWhistled = true;
+        placeThrowIn();
+        turnChanged = outByAttackers();
+        decision = Decision::Outside;
+    }
+
+    if (decision == Decision::None)
+    {
+        decision = turnAfterPlay();
+        turnChanged = decision == Decision::TurnSwitch;
+    }
+
+    if (turnChanged)
+    {
+        swapTurn();
+        mKeepCount = 0;
+    }
+
+    announceDecision(decision);
+    mSideOut = false;
+    mGoalLineOut = false;
+    mFoul = false;
+    return turnChanged;
+}
+
+void Referee::kickOffAfterGoal()
+{
+    app.mRendering->resetFormation();
+    setGoalState(0);
+    // The goal text stays up while the match stands still.
+    app.mRendering->mTicker.pause(kGoalPauseMs);
+    resetForKickOff();
+    if (Ogre::Overlay* box = announce(app.mMessages->attackTurnText(mAttackingTeam, app.mLanguage)))
+        box->show();
+    setContact(false);
+    sendCameraHome();
+    if (mScoreDirectX == kWinningGoals || mScoreOpenGL == kWinningGoals)
+        matchOver = true;
+}
+
+bool Referee::outByAttackers()
+{
+    if (mLastTouch == mAttackingTeam)
+    {
+        mLastTouch = mFirstTouch = mDefendingTeam;
+        return true;
+    }
+    // The defenders put it out: the attacking side takes the restart with
+    // a fresh count of shots and no touches yet.
+    mKeepCount = 0;
+    mFirstTouch = mLastTouch = "";
+    return false;
+}
+
+Referee::Decision Referee::turnAfterPlay()
+{
+    const bool noTouch = mFirstTouch.empty();
+    const bool defendersLast = mLastTouch != mAttackingTeam;
+    const bool thirdShot = mKeepCount > 1;
+    mLastTouch = mFirstTouch = "";
+    if (noTouch || defendersLast || thirdShot)
+        return Decision::TurnSwitch;
+    ++mKeepCount;
+    return Decision::Question;
+}
+
+void Referee::announceDecision(Decision decision)
+{
+    const std::string& language = app.mLanguage;
+    RuleMessages& texts = *app.mMessages;
+    Ogre::Overlay* box = nullptr;
+    switch (decision)
+    {
+    case Decision::Foul:
+        box = announce(texts.foulText(mAttackingTeam, language));
+        whistle();
+        break;
+    case Decision::Outside:
+        box = announce(texts.outsideText(mAttackingTeam, language));
+        whistle();
+        break;
+    case Decision::GoalKick:
+        box = announce(texts.goalKickText(mAttackingTeam, language));
+        whistle();
+        break;
+    case Decision::TurnSwitch:
+        box = announce(texts.turnSwitchText(mAttackingTeam, language));
+        break;
+    case Decision::Question:
+        box = announce(texts.defenceQuestionText(mAttackingTeam, mDefendingTeam, language));
+        if (app.mYesButton)
+            Questions::showButtons();
+        break;
+    case Decision::None:
+        break;
+    }
+    if (box)
+        box->show();
+}
+
+void Referee::placeThrowIn()
+{
+    if (mOutPosition.x == 0 || mOutPosition.z < -kRestartLine || mOutPosition.z > kRestartLine)
+        return;
+    placeBall(Ogre::Vector3(sideOf(mOutPosition.x, kThrowInX), mOutPosition.y, mOutPosition.z));
+    mOutPosition = Ogre::Vector3::ZERO;
+}
+
+void Referee::placeGoalLineRestart()
+{
+    Ogre::Vector3 p = mOutPosition;
+    // At each end the side whose goal it is defends it: a last touch of its
+    // own (or, with none, its own attack) gives the other side a corner.
+    struct End
+    {
+        bool reached;
+        const char* owner;
+        float sign;
+    };
+    for (const End& end : {End{p.z >= kRestartLine, kDirectX, 1.0f},
+                           End{p.z <= -kRestartLine, kOpenGL, -1.0f}})
+    {
+        if (!end.reached)
+            continue;
+        const bool corner =
+            mLastTouch == end.owner || (mLastTouch.empty() && mAttackingTeam == end.owner);
+        if (corner)
+        {
+            p.z = end.sign * kCornerZ;
+            p.x = sideOf(p.x, kCornerX);
+        }
+        else
+        {
+            p.z = end.sign * kGoalKickZ;
+            p.x = sideOf(p.x, kGoalKickX);
+        }
+    }
+    placeBall(p);
+    mOutPosition = Ogre::Vector3::ZERO;
 }

@@ -4,6 +4,11 @@
 
 #include <string>
 
+namespace Ogre
+{
+class Overlay;
+}
+
 // The referee: score, whose turn it is, who touched the ball first and last
 // in the running shot, and the events of the shot (outs, foul, forbidden
 // contact, goal state). The collision and goal tests report to it while a
@@ -41,6 +46,30 @@ public:
     // scores and turn stay.
     void resetForKickOff();
 
+    // The judgement of a shot that has come to rest: a goal, a foul, an
+    // out, or the turn; the ball placed for the restart, the decision
+    // announced. True when the turn has passed to the other side.
+    bool decideAfterShot();
+    // A throw-in: the ball on the side line where it went out, unless it
+    // went out beyond a goal line's extension.
+    void placeThrowIn();
+    // A corner or a goal kick at the end where the ball went out.
+    void placeGoalLineRestart();
+
+    // Puts a text into the referee's box and hands back the box to show
+    // (nothing while the match has no display).
+    Ogre::Overlay* announce(const std::string& text);
+    // The referee's whistle.
+    void whistle();
+    // Sends the overview camera back to the side view.
+    void sendCameraHome();
+    // What a defensive move's ball did is no part of the next shot.
+    void forgetTouches();
+
+    // The pause that lets the goal sink in, in milliseconds.
+    static constexpr long long kGoalPauseMs = 4000;
+    static constexpr int kWinningGoals = 3;
+
     int mScoreDirectX;
     int mScoreOpenGL;
     bool mEventWhistled;
@@ -57,6 +86,25 @@ public:
     Ogre::Vector3 mOutPosition;
 
 private:
+    enum class Decision
+    {
+        None,
+        Foul,
+        Outside,
+        GoalKick,
+        TurnSwitch,
+        Question
+    };
+
     // Where the ball's node stands now; zero while there is no ball.
     static Ogre::Vector3 ballPosition();
+    static void placeBall(const Ogre::Vector3& at);
+
+    void kickOffAfterGoal();
+    // After an out: the side that put the ball out loses the turn; an out
+    // by the defenders leaves the restart to the attacking side.
+    bool outByAttackers();
+    // Whether the attacking side keeps the turn for another shot.
+    Decision turnAfterPlay();
+    void announceDecision(Decision decision);
 };

@@ -7,6 +7,7 @@
 #include "motion/SimulationTicker.h"
 #include "motion/SynchronizedMovement.h"
 #include "rules/Referee.h"
+#include "rules/RuleMessages.h"
 #include "tests/support/HeadlessOgre.h"
 #include "tests/support/ManualClock.h"
 
@@ -37,6 +38,7 @@ protected:
         app.mSelection = &selection;
         app.mRendering = &rendering;
         app.mMotion = &motion;
+        app.mMessages = &messages;
         app.mViewport = nullptr;
         app.mCameraPlayer = nullptr;
         gamePhase = 4;
@@ -48,6 +50,7 @@ protected:
         app.mSelection = saved.mSelection;
         app.mRendering = saved.mRendering;
         app.mMotion = saved.mMotion;
+        app.mMessages = saved.mMessages;
         app.mViewport = saved.mViewport;
         app.mCameraPlayer = saved.mCameraPlayer;
         gamePhase = savedPhase;
@@ -95,6 +98,7 @@ protected:
         SelectedFigure* mSelection;
         Rendering* mRendering;
         MotionDriver* mMotion;
+        RuleMessages* mMessages;
         Ogre::Viewport* mViewport;
         Ogre::Camera* mCameraPlayer;
         SavedApp& operator=(const Application& a)
@@ -104,6 +108,7 @@ protected:
             mSelection = a.mSelection;
             mRendering = a.mRendering;
             mMotion = a.mMotion;
+            mMessages = a.mMessages;
             mViewport = a.mViewport;
             mCameraPlayer = a.mCameraPlayer;
             return *this;
@@ -118,6 +123,7 @@ protected:
     SelectedFigure selection;
     Rendering rendering;
     MotionDriver motion;
+    RuleMessages messages;
     std::vector<std::unique_ptr<MovingBody>> bodies;
 };
 }
@@ -166,7 +172,8 @@ TEST_F(MotionDriverTest, AStoppedBodyLeavesOneUpdateLaterAndTheShotEndsOneAfterT
     EXPECT_EQ(gamePhase, 4);
 
     tick(); // the shot is over: the moved ball keeps its new place
-    EXPECT_EQ(gamePhase, 1);
+    // Nobody touched the ball: the turn passes and the camera goes home.
+    EXPECT_EQ(gamePhase, 95);
     EXPECT_TRUE(motion.mMoved.empty());
     EXPECT_EQ(ball->mStartPosition, ball->getPosition());
     EXPECT_NE(ball->mStartPosition, Ogre::Vector3::ZERO);
@@ -299,7 +306,7 @@ TEST_F(MotionDriverTest, TheRepeatCountEndsAStuckShot)
     motion.mLastStruck = "fStopper";
     motion.mLastStriker = "cStopper";
     motion.update();
-    EXPECT_EQ(gamePhase, 1);
+    EXPECT_EQ(gamePhase, 95);
     // Stopped as far as the flags go; speed and place stay, nothing committed.
     EXPECT_FALSE(a->isInMotion());
     EXPECT_FALSE(a->isLaunched());
@@ -343,7 +350,11 @@ TEST_F(MotionDriverTest, TheEndOfADefensiveMoveFreesPlay)
     motion.mMoved = {back};
     back->setPositionOnly(Ogre::Vector3(3, 0, 3));
     motion.update();
-    EXPECT_EQ(gamePhase, 1);
+    // The turn goes back to the attackers, the camera home; without a
+    // contact the defender stays where it was moved to.
+    EXPECT_EQ(gamePhase, 95);
+    EXPECT_EQ(referee.getAttackingTeam(), "Direct-X");
+    EXPECT_EQ(back->mStartPosition, Ogre::Vector3(3, 0, 3));
     EXPECT_FALSE(defensiveMove);
     EXPECT_TRUE(motion.mMoved.empty());
 }
@@ -396,7 +407,7 @@ TEST_F(MotionDriverTest, AShotEndsTheSameWhateverTheFrameTimes)
                 ++ticks;
             });
         }
-        EXPECT_EQ(gamePhase, 1);
+        EXPECT_EQ(gamePhase, 95);
         return Outcome{figure->getPosition(), ball->getPosition(), ticks};
     };
 

@@ -1,0 +1,328 @@
+#include "app/Application.h"
+#include "match/GamePhase.h"
+#include "match/MatchState.h"
+#include "match/Rendering.h"
+#include "match/Roster.h"
+#include "match/SelectedFigure.h"
+#include "motion/MotionDriver.h"
+#include "motion/MovingBody.h"
+#include "motion/SynchronizedMovement.h"
+#include "rules/Referee.h"
+#include "rules/RuleMessages.h"
+#include "tests/support/HeadlessOgre.h"
+#include "tests/support/ManualClock.h"
+
+#include <Ogre.h>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+// The whole match's bodies on plain nodes, and the end of a shot as the
+// motion driver runs it; no display, no sound.
+class RefereeDecisionTest : public HeadlessOgreTest
+{
+protected:
+    void SetUp() override
+    {
+        HeadlessOgreTest::SetUp();
+        saved = app;
+        savedPhase = gamePhase;
+        clock.install();
+        app.mSceneMgr = sceneMgr;
+        app.mReferee = &referee;
+        app.mMotion = &motion;
+        app.mRendering = &rendering;
+        app.mMessages = &messages;
+        app.mSyncMovement = &sync;
+        app.mSelection = &selection;
+        app.mLanguage = "ENG";
+        Ogre::SceneNode* root = sceneMgr->getRootSceneNode();
+        Ogre::SceneNode* ballNode = root->createChildSceneNode("PalloneNode", Roster::kBallSpot);
+        bodies.emplace_back(new MovingBody(ballNode, Ogre::Vector3::ZERO, 0, "pallone",
+                                           "pallone", "", "", "pallone"));
+        rendering.mBall = bodies.back().get();
+        for (const RosterEntry& row : Roster::kEntries)
+        {
+            Ogre::SceneNode* node = root->createChildSceneNode(row.node, row.kickOff);
+            bodies.emplace_back(new MovingBody(node, Ogre::Vector3::ZERO, 0, row.kind, row.name,
+                                               "", row.team, row.skin));
+            rendering.*row.member = bodies.back().get();
+        }
+    }
+    void TearDown() override
+    {
+        app.mSceneMgr = saved.mSceneMgr;
+        app.mReferee = saved.mReferee;
+        app.mMotion = saved.mMotion;
+        app.mRendering = saved.mRendering;
+        app.mMessages = saved.mMessages;
+        app.mSyncMovement = saved.mSyncMovement;
+        app.mSelection = saved.mSelection;
+        app.mLanguage = saved.mLanguage;
+        gamePhase = savedPhase;
+        matchOver = false;
+        defensiveMove = false;
+        clock.uninstall();
+    }
+
+    // The shot (or the defensive move) is over: nothing moves any more.
+    void endMotion(int phase = GamePhase::kShot)
+    {
+        gamePhase = phase;
+        motion.update();
+    }
+
+    MovingBody* ball() { return rendering.mBall; }
+
+    struct Saved
+    {
+        Ogre::SceneManager* mSceneMgr;
+        Referee* mReferee;
+        MotionDriver* mMotion;
+        Rendering* mRendering;
+        RuleMessages* mMessages;
+        SynchronizedMovement* mSyncMovement;
+        SelectedFigure* mSelection;
+        std::string mLanguage;
+        Saved& operator=(const Application& a)
+        {
+            mSceneMgr = a.mSceneMgr;
+            mReferee = a.mReferee;
+            mMotion = a.mMotion;
+            mRendering = a.mRendering;
+            mMessages = a.mMessages;
+            mSyncMovement = a.mSyncMovement;
+            mSelection = a.mSelection;
+            mLanguage = a.mLanguage;
+            return *this;
+        }
+    } saved{};
+    int savedPhase = 1;
+
+    ManualClock clock;
+    Referee referee;
+    MotionDriver motion;
+    Rendering rendering;
+    RuleMessages messages;
+    SynchronizedMovement sync;
+    SelectedFigure selection;
+    std::vector<std::unique_ptr<MovingBody>> bodies;
+};
+} // namespace
+
+TEST_F(RefereeDecisionTest, WhoPlaysNext)
+{
+    struct Case
+    {
+        const char* what;
+        const char* firstTouch;
+        const char* lastTouch;
+        int keepCount;
+        const char* attackingAfter;
+        int keepCountAfter;
+        int phaseAfter;
+    };
+    const Case cases[] = {
+        {"no touch", "", "", 0, "Direct-X", 0, GamePhase::kCameraToSide},
+        {"a defender touched last", "OpenGL", "Direct-X", 0, "Direct-X", 0,
+         GamePhase::kCameraToSide},
+        {"the attackers touched: first kept shot", "OpenGL", "OpenGL", 0, "OpenGL", 1,
+         GamePhase::kChooseFigure},
+        {"second kept shot", "OpenGL", "OpenGL", 1, "OpenGL", 2, GamePhase::kChooseFigure},
+        {"the third shot in a row passes the turn", "OpenGL", "OpenGL", 2, "Direct-X", 0,
+         GamePhase::kCameraToSide},
+    };
+    for (const Case& c : cases)
+    {
+        referee = Referee();
+        referee.mFirstTouch = c.firstTouch;
+        referee.mLastTouch = c.lastTouch;
+        referee.mKeepCount = c.keepCount;
+        endMotion();
+        EXPECT_EQ(referee.getAttackingTeam(), c.attackingAfter) << c.what;
+        EXPECT_EQ(referee.mKeepCount, c.keepCountAfter) << c.what;
+        EXPECT_EQ(gamePhase, c.phaseAfter) << c.what;
+        EXPECT_EQ(referee.mFirstTouch, "") << c.what;
+        EXPECT_EQ(referee.mLastTouch, "") << c.what;
+        EXPECT_FALSE(referee.mEventWhistled) << c.what;
+    }
+}
+
+TEST_F(RefereeDecisionTest, AFoulPutsTheMovedBodiesBackAndPassesTheTurn)
+{
+    MovingBody* striker = rendering.mcCentravanti;
+    MovingBody* struck = rendering.mfCentravanti;
+    const Ogre::Vector3 strikerFrom = striker->getPosition();
+    const Ogre::Vector3 struckFrom = struck->getPosition();
+    striker->setPosition(Ogre::Vector3(11, 0, 2));
+    struck->setPosition(Ogre::Vector3(12, 0, 9));
+    motion.mMoved = {struck, striker};
+    referee.mFoul = true;
+    endMotion();
+    EXPECT_EQ(striker->getPosition(), strikerFrom);
+    EXPECT_EQ(striker->getNode()->getPosition(), strikerFrom);
+    EXPECT_EQ(struck->getPosition(), struckFrom);
+    EXPECT_EQ(referee.getAttackingTeam(), "Direct-X");
+    EXPECT_FALSE(referee.isFoul());
+    // The free kick starts with the ball selected, and the whistle is spent.
+    EXPECT_EQ(selection.getBody(), ball());
+    EXPECT_FALSE(referee.mEventWhistled);
+    EXPECT_TRUE(motion.mMoved.empty());
+}
+
+TEST_F(RefereeDecisionTest, WhereTheBallIsPlacedAfterAnOut)
+{
+    const float y = 1600;
+    struct Case
+    {
+        const char* what;
+        bool sideOut;
+        Ogre::Vector3 out;
+        const char* lastTouch;
+        const char* attacking;
+        Ogre::Vector3 placed;
+    };
+    const Case cases[] = {
+        {"throw-in on the right", true, {43, y, 10}, "OpenGL", "OpenGL", {41.8f, y, 10}},
+        {"throw-in on the left", true, {-42.5f, y, -20}, "OpenGL", "OpenGL", {-41.8f, y, -20}},
+        {"no throw-in beyond the goal line's extension", true, {43, y, 44.5f}, "OpenGL",
+         "OpenGL", Roster::kBallSpot},
+        {"corner at the Direct-X end", false, {20, y, 46}, "Direct-X", "OpenGL",
+         {41.8f, y, 44.8f}},
+        {"goal kick at the Direct-X end", false, {-20, y, 46}, "OpenGL", "OpenGL",
+         {-9.8f, y, 37.8f}},
+        {"no touch: Direct-X attacking gives a corner there", false, {-3, y, 45}, "",
+         "Direct-X", {-41.8f, y, 44.8f}},
+        {"no touch: OpenGL attacking gives a goal kick there", false, {3, y, 45}, "", "OpenGL",
+         {9.8f, y, 37.8f}},
+        {"corner at the OpenGL end", false, {-20, y, -46}, "OpenGL", "Direct-X",
+         {-41.8f, y, -44.8f}},
+        {"goal kick at the OpenGL end", false, {20, y, -46}, "Direct-X", "Direct-X",
+         {9.8f, y, -37.8f}},
+        {"no touch: OpenGL attacking gives a corner there", false, {20, y, -45}, "", "OpenGL",
+         {41.8f, y, -44.8f}},
+    };
+    for (const Case& c : cases)
+    {
+        referee = Referee();
+        ball()->setPosition(Roster::kBallSpot);
+        if (std::string(c.attacking) == "Direct-X")
+            referee.swapTurn();
+        referee.mLastTouch = c.lastTouch;
+        referee.mOutPosition = c.out;
+        if (c.sideOut)
+        {
+            referee.mSideOut = true;
+            referee.placeThrowIn();
+        }
+        else
+        {
+            referee.mGoalLineOut = true;
+            referee.placeGoalLineRestart();
+        }
+        EXPECT_EQ(ball()->getPosition(), c.placed) << c.what;
+        EXPECT_EQ(ball()->getNode()->getPosition(), c.placed) << c.what;
+        // An out beyond the extension stays recorded; a placement uses it up.
+        const bool placed = c.placed != Roster::kBallSpot;
+        EXPECT_EQ(referee.mOutPosition, placed ? Ogre::Vector3::ZERO : c.out) << c.what;
+    }
+}
+
+TEST_F(RefereeDecisionTest, AnOutBySideDecidesWhoTakesTheRestart)
+{
+    struct Case
+    {
+        const char* what;
+        bool sideOut;
+        const char* lastTouch;
+        const char* attackingAfter;
+    };
+    const Case cases[] = {
+        {"the attackers put it over the side line", true, "OpenGL", "Direct-X"},
+        {"the defenders put it over the side line", true, "Direct-X", "OpenGL"},
+        {"the attackers put it over the goal line", false, "OpenGL", "Direct-X"},
+        {"the defenders put it over the goal line", false, "Direct-X", "OpenGL"},
+    };
+    for (const Case& c : cases)
+    {
+        referee = Referee();
+        selection.select(rendering.mcLibero);
+        referee.mKeepCount = 2;
+        referee.mFirstTouch = "OpenGL";
+        referee.mLastTouch = c.lastTouch;
+        referee.mSideOut = c.sideOut;
+        referee.mGoalLineOut = !c.sideOut;
+        referee.mOutPosition = c.sideOut ? Ogre::Vector3(43, 1600, 10) : Ogre::Vector3(20, 1600, 46);
+        endMotion();
+        EXPECT_EQ(referee.getAttackingTeam(), c.attackingAfter) << c.what;
+        EXPECT_EQ(referee.mKeepCount, 0) << c.what;
+        EXPECT_EQ(gamePhase, GamePhase::kCameraToSide) << c.what;
+        // Whoever takes it, the restart begins with the ball selected and
+        // the whistle spent.
+        EXPECT_EQ(selection.getBody(), ball()) << c.what;
+        EXPECT_FALSE(referee.mEventWhistled) << c.what;
+        EXPECT_FALSE(referee.mSideOut || referee.mGoalLineOut) << c.what;
+        if (std::string(c.attackingAfter) == "OpenGL")
+        {
+            EXPECT_EQ(referee.mFirstTouch, "") << c.what;
+            EXPECT_EQ(referee.mLastTouch, "") << c.what;
+        }
+        else
+        {
+            // The ball the new attackers restart with counts as theirs.
+            EXPECT_EQ(referee.mFirstTouch, "Direct-X") << c.what;
+            EXPECT_EQ(referee.mLastTouch, "Direct-X") << c.what;
+        }
+    }
+}
+
+TEST_F(RefereeDecisionTest, AGoalDecidesOverAFoulAndTheOtherSideKicksOff)
+{
+    MovingBody* striker = rendering.mcPunta;
+    const Ogre::Vector3 from = striker->getPosition();
+    striker->setPosition(Ogre::Vector3(1, 0, 30));
+    motion.mMoved = {striker};
+    referee.mFoul = true;
+    referee.mSideOut = true;
+    referee.setGoalState(2);
+    referee.mScoreOpenGL = 1;
+    endMotion();
+    // Put back first, then the whole formation for the kick-off.
+    EXPECT_EQ(striker->mStartPosition, from);
+    EXPECT_EQ(striker->getPosition(), Ogre::Vector3(-10, 0, -6));
+    EXPECT_EQ(rendering.mcPortiere->getPosition(), Ogre::Vector3(0, 20, -43));
+    EXPECT_EQ(ball()->getPosition(), Roster::kBallSpot);
+    EXPECT_EQ(referee.getAttackingTeam(), "Direct-X");
+    EXPECT_EQ(referee.getGoalState(), 0);
+    EXPECT_FALSE(referee.isFoul() || referee.mSideOut || referee.mEventWhistled);
+    EXPECT_EQ(gamePhase, GamePhase::kCameraToSide);
+    EXPECT_EQ(clock.sleptMs(), 4000);
+    EXPECT_FALSE(matchOver);
+}
+
+TEST_F(RefereeDecisionTest, TheEndOfADefensiveMove)
+{
+    for (bool contact : {true, false})
+    {
+        referee = Referee();
+        referee.swapTurn(); // the defenders move
+        defensiveMove = true;
+        MovingBody* moved = rendering.mfLibero;
+        const Ogre::Vector3 from = moved->mStartPosition;
+        moved->setPosition(Ogre::Vector3(-9, 0, 20));
+        motion.mMoved = {moved};
+        referee.setContact(contact);
+        referee.mFirstTouch = referee.mLastTouch = "Direct-X";
+        endMotion(GamePhase::kDefensiveMove);
+        EXPECT_EQ(referee.getAttackingTeam(), "OpenGL") << contact;
+        EXPECT_EQ(moved->getPosition(), contact ? from : Ogre::Vector3(-9, 0, 20)) << contact;
+        EXPECT_EQ(moved->mStartPosition, moved->getPosition()) << contact;
+        EXPECT_FALSE(referee.hasContact()) << contact;
+        EXPECT_EQ(referee.mFirstTouch, "") << contact;
+        EXPECT_FALSE(defensiveMove) << contact;
+        EXPECT_EQ(gamePhase, GamePhase::kCameraToSide) << contact;
+        moved->setPosition(from);
+    }
+}
