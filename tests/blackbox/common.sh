@@ -1,13 +1,24 @@
 # Shared by the black-box tests: a scratch copy of the game's working
 # folder next to a link to the media, and helpers to watch the game.
-# Usage: source common.sh <flickpit binary> <run folder>
+# Usage: source common.sh <flickpit binary> <run folder> [<send_close_request>]
 set -u
 GAME_BIN="$1"
 RUN_SRC="$2"
+CLOSE_TOOL="${3:-}"
 SCRATCH="$(mktemp -d)"
 # SIGKILL: SDL turns SIGTERM into a quit event that nobody reads while a
 # message box is open or the game hangs.
-trap 'kill -KILL "${GAME_PID:-0}" "${WATCHDOG_PID:-0}" 2>/dev/null; rm -rf "$SCRATCH"' EXIT
+trap 'stop_game; rm -rf "$SCRATCH"' EXIT
+
+# Kills the game and its watchdog, if started (never pid 0: that would be
+# the whole process group, ctest included).
+stop_game() {
+  local pid
+  for pid in ${GAME_PID:-} ${WATCHDOG_PID:-}; do
+    [ "$pid" -gt 0 ] 2>/dev/null && kill -KILL "$pid" 2>/dev/null
+  done
+  GAME_PID=""; WATCHDOG_PID=""
+}
 cp -r "$RUN_SRC" "$SCRATCH/run"
 rm -f "$SCRATCH"/run/*.log
 ln -s "$(cd "$RUN_SRC/../media" && pwd)" "$SCRATCH/media"
@@ -28,7 +39,7 @@ start_game() {
 # Starts a fresh scratch copy of the game's folder for the next case of a
 # table-driven test (the previous game must have ended).
 fresh_scratch() {
-  kill -KILL "${GAME_PID:-0}" "${WATCHDOG_PID:-0}" 2>/dev/null
+  stop_game
   rm -rf "$SCRATCH/run" "$SCRATCH/stdout" "$SCRATCH/stderr"
   cp -r "$RUN_SRC" "$SCRATCH/run"
   rm -f "$SCRATCH"/run/*.log
