@@ -18,7 +18,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-
 namespace
 {
 SDL_Window* gWindow = nullptr;

@@ -34,6 +34,7 @@ start_game() {
   GAME_PID=$!
   (sleep "${GAME_BOUND:-120}"; kill -KILL "$GAME_PID") >/dev/null 2>&1 &
   WATCHDOG_PID=$!
+  disown "$WATCHDOG_PID"   # no "Killed" notice when it is stopped
 }
 
 # Starts a fresh scratch copy of the game's folder for the next case of a
