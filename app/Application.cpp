@@ -1,7 +1,9 @@
 #include "app/Application.h"
 
 #include "app/CameraPlacement.h"
+#include "app/ConfigFileCheck.h"
 #include "app/GuiFrameListener.h"
+#include "app/TextureCheck.h"
 #include "hud/Hud.h"
 #include "input/Keyboard.h"
 #include "input/Mouse.h"
@@ -88,6 +90,9 @@ bool Application::setup()
     if (!Ogre::LogManager::getSingletonPtr())
         new Ogre::LogManager();
     Ogre::LogManager::getSingleton().createLog("ogre.log", true, false, false);
+    ConfigFileCheck::requireUsableIfPresent("plugins.cfg");
+    ConfigFileCheck::requireUsableIfPresent("ogre.cfg");
+    ConfigFileCheck::requireUsable("resources.cfg");
     try
     {
         mRoot = new Ogre::Root("plugins.cfg", "ogre.cfg", "ogre.log");
@@ -104,6 +109,7 @@ bool Application::setup()
         new std::exception_ptr(std::current_exception());
         OGRE_EXCEPT(Ogre::Exception::ERR_INTERNAL_ERROR, description, "Root: " + source);
     }
+    ConfigFileCheck::requireRenderSystem(*mRoot, "plugins.cfg");
     mOverlaySystem = new Ogre::OverlaySystem();
 
     if (!mRoot->restoreConfig())
@@ -120,6 +126,7 @@ bool Application::setup()
 
     mSceneMgr = mRoot->createSceneManager();
     mSceneMgr->addRenderQueueListener(mOverlaySystem);
+    TextureCheck::install(mSceneMgr);
 
     mCamera = mSceneMgr->createCamera("Camera");
     cameraHome = Ogre::Vector3(0, 15000, -35000);

@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "platform/ErrorDialog.h"
+#include "platform/GameWindow.h"
 
 #include <CEGUI/Exceptions.h>
 #include <OgreException.h>
@@ -8,6 +9,7 @@
 
 int main()
 {
+    GameWindow::exitOnDisplayLoss();
     int code = 0;
     try
     {

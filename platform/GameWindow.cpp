@@ -3,6 +3,9 @@
 // include those.
 #include "platform/GameWindow.h"
 
+#include "platform/ErrorDialog.h"
+#include "platform/VideoMode.h"
+
 #include <OgreException.h>
 #include <OgreRenderSystem.h>
 #include <OgreRenderWindow.h>
@@ -12,7 +15,8 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_syswm.h>
 
-#include <sstream>
+#include <cstdio>
+#include <cstdlib>
 
 namespace
 {
@@ -24,7 +28,38 @@ std::string option(Ogre::RenderSystem* rs, const std::string& name, const std::s
     auto it = opts.find(name);
     return it == opts.end() || it->second.currentValue.empty() ? fallback : it->second.currentValue;
 }
+
+// Xlib calls these for a broken connection and for a failed request; its
+// defaults print and exit(). Ours print one line and end the process without
+// running exit handlers or static destructors: the engine cannot be taken
+// down with its display gone.
+int onDisplayLost(Display* display)
+{
+    std::fprintf(stderr, "%s: the connection to the X display %s was lost; the game ends.\n",
+                 ErrorDialog::CAPTION, display ? DisplayString(display) : "");
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+int onRequestFailed(Display* display, XErrorEvent* event)
+{
+    char text[160] = "";
+    XGetErrorText(display, event->error_code, text, sizeof text);
+    std::fprintf(stderr,
+                 "%s: the X display %s failed a request of the game (%s, request %d.%d); the "
+                 "game window or the display is gone, the game ends.\n",
+                 ErrorDialog::CAPTION, DisplayString(display), text, int(event->request_code),
+                 int(event->minor_code));
+    std::fflush(stderr);
+    std::_Exit(1);
+}
 } // namespace
+
+void GameWindow::exitOnDisplayLoss()
+{
+    XSetIOErrorHandler(onDisplayLost);
+    XSetErrorHandler(onRequestFailed);
+}
 
 Ogre::RenderWindow* GameWindow::open(Ogre::Root* root, const std::string& title)
 {
@@ -33,18 +68,10 @@ Ogre::RenderWindow* GameWindow::open(Ogre::Root* root, const std::string& title)
         OGRE_EXCEPT(Ogre::Exception::ERR_INVALID_STATE, "no render system is configured",
                     "GameWindow::open");
 
-    // "1024 x 768" or "1024 x 768 @ 32-bit colour"
-    unsigned width = 1024, height = 768;
-    {
-        std::istringstream mode(option(rs, "Video Mode", "1024 x 768"));
-        char x = 0;
-        mode >> width >> x >> height;
-        if (!mode || width == 0 || height == 0)
-        {
-            width = 1024;
-            height = 768;
-        }
-    }
+    // "1024 x 768" or "1024 x 768 @ 32-bit colour"; a size SDL and the
+    // engine would read differently (negative, too large) is an error.
+    const VideoMode mode = VideoMode::parse(option(rs, "Video Mode", "1024 x 768"));
+    const int width = mode.width, height = mode.height;
     const bool fullScreen = option(rs, "Full Screen", "No") == "Yes";
 
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
@@ -55,7 +82,7 @@ Ogre::RenderWindow* GameWindow::open(Ogre::Root* root, const std::string& title)
     if (fullScreen)
         flags |= SDL_WINDOW_FULLSCREEN;
     gWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               int(width), int(height), flags);
+                               width, height, flags);
     if (!gWindow)
         OGRE_EXCEPT(Ogre::Exception::ERR_RENDERINGAPI_ERROR,
                     std::string("cannot create the window: ") + SDL_GetError(), "GameWindow::open");
@@ -68,7 +95,7 @@ Ogre::RenderWindow* GameWindow::open(Ogre::Root* root, const std::string& title)
 
     Ogre::NameValuePairList params;
     params["parentWindowHandle"] = Ogre::StringConverter::toString(size_t(info.info.x11.window));
-    return root->createRenderWindow(title, width, height, fullScreen, &params);
+    return root->createRenderWindow(title, unsigned(width), unsigned(height), fullScreen, &params);
 }
 
 void GameWindow::close()

@@ -25,4 +25,11 @@ public:
     static void close();
 
     static SDL_Window* sdlWindow();
+
+    // Makes the loss of the X display or of the window (the server going
+    // away at logout, the window destroyed from outside) end the process at
+    // once with one line on stderr and exit code 1. Xlib's own handlers call
+    // exit(), which would run the static destructors with the engine still
+    // up and crash. Call once, first thing in main.
+    static void exitOnDisplayLoss();
 };

@@ -1,20 +1,56 @@
 # Shared by the black-box tests: a scratch copy of the game's working
 # folder next to a link to the media, and helpers to watch the game.
-# Usage: source common.sh <flickpit binary> <run folder>
+# Usage: source common.sh <flickpit binary> <run folder> [<send_close_request>]
 set -u
 GAME_BIN="$1"
 RUN_SRC="$2"
+CLOSE_TOOL="${3:-}"
 SCRATCH="$(mktemp -d)"
-trap 'kill "${GAME_PID:-0}" 2>/dev/null; rm -rf "$SCRATCH"' EXIT
+# SIGKILL: SDL turns SIGTERM into a quit event that nobody reads while a
+# message box is open or the game hangs.
+trap 'stop_game; rm -rf "$SCRATCH"' EXIT
+
+# Kills the game and its watchdog, if started (never pid 0: that would be
+# the whole process group, ctest included).
+stop_game() {
+  local pid
+  for pid in ${GAME_PID:-} ${WATCHDOG_PID:-}; do
+    [ "$pid" -gt 0 ] 2>/dev/null && kill -KILL "$pid" 2>/dev/null
+  done
+  GAME_PID=""; WATCHDOG_PID=""
+}
 cp -r "$RUN_SRC" "$SCRATCH/run"
 rm -f "$SCRATCH"/run/*.log
 ln -s "$(cd "$RUN_SRC/../media" && pwd)" "$SCRATCH/media"
 
 fail() { echo "FAIL: $*"; [ -f "$SCRATCH/stderr" ] && sed 's/^/  stderr: /' "$SCRATCH/stderr" | tail -20; exit 1; }
 
+# Starts the game in the scratch folder (extra arguments: environment
+# settings for it, e.g. DISPLAY=). A watchdog kills it with SIGKILL after
+# GAME_BOUND seconds (default 120), so that a hang fails the test (exit
+# code 137) instead of stalling the test run.
 start_game() {
-  (cd "$SCRATCH/run" && exec "$GAME_BIN" >"$SCRATCH/stdout" 2>"$SCRATCH/stderr") &
+  (cd "$SCRATCH/run" && exec env "$@" "$GAME_BIN" >"$SCRATCH/stdout" 2>"$SCRATCH/stderr") &
   GAME_PID=$!
+  (sleep "${GAME_BOUND:-120}"; kill -KILL "$GAME_PID") >/dev/null 2>&1 &
+  WATCHDOG_PID=$!
+  disown "$WATCHDOG_PID"   # no "Killed" notice when it is stopped
+}
+
+# Starts a fresh scratch copy of the game's folder for the next case of a
+# table-driven test (the previous game must have ended).
+fresh_scratch() {
+  stop_game
+  rm -rf "$SCRATCH/run" "$SCRATCH/stdout" "$SCRATCH/stderr"
+  cp -r "$RUN_SRC" "$SCRATCH/run"
+  rm -f "$SCRATCH"/run/*.log
+}
+
+# A private copy of the media in place of the link, for tests that damage
+# them.
+copy_media() {
+  rm -f "$SCRATCH/media"
+  cp -r "$RUN_SRC/../media" "$SCRATCH/media"
 }
 
 # Waits for a window whose whole title matches; prints its id.

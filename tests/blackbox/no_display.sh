@@ -5,8 +5,7 @@
 source "$(dirname "$0")/common.sh" "$@"
 
 rm -f "$SCRATCH/run/ogre.cfg"
-(cd "$SCRATCH/run" && DISPLAY= exec "$GAME_BIN" >"$SCRATCH/stdout" 2>"$SCRATCH/stderr") &
-GAME_PID=$!
+start_game DISPLAY=
 wait_exit 60; code=$EXIT_CODE
 [ "$code" = 1 ] || fail "exit code $code, expected 1"
 grep -q "FlickpitArena error" "$SCRATCH/stderr" || fail "no error text on stderr"

@@ -5,8 +5,7 @@
 # instead: that is the lost connection of the start-up faults, code 1.)
 source "$(dirname "$0")/common.sh" "$@"
 
-WM_CLOSE="${FLICKPIT_WM_CLOSE:-$(dirname "$GAME_BIN")/tests/flickpit-wm-close}"
-[ -x "$WM_CLOSE" ] || fail "no close tool at $WM_CLOSE"
+[ -x "$CLOSE_TOOL" ] || fail "no send_close_request tool given"
 
 start_game
 win=$(wait_window FlickpitArena 90) || fail "no window named FlickpitArena appeared"
@@ -14,7 +13,7 @@ win=$(wait_window FlickpitArena 90) || fail "no window named FlickpitArena appea
 # is sent again in case the first one went to a window about to be replaced.
 EXIT_CODE=124
 for _ in $(seq 30); do
-  "$WM_CLOSE" "$win" >/dev/null || fail "the close message could not be sent to $win"
+  "$CLOSE_TOOL" "$win" >/dev/null || fail "the close message could not be sent to $win"
   for _ in 1 2 3 4 5 6 7 8; do
     if ! kill -0 "$GAME_PID" 2>/dev/null; then
       wait "$GAME_PID"; EXIT_CODE=$?; break 2

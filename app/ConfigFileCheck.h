@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace Ogre
+{
+class Root;
+}
+
+// Checks of the engine's configuration files made before the engine reads
+// them: its reader loops for ever on a path that opens but cannot be read
+// (a folder), so such a file is reported as an error of the installation.
+class ConfigFileCheck
+{
+public:
+    // A file that may be missing ("plugins.cfg", "ogre.cfg"): if something
+    // exists at the path, it must be a readable regular file. Throws the
+    // engine's exception naming the file otherwise.
+    static void requireUsableIfPresent(const std::string& path);
+
+    // A file that must be there ("resources.cfg"): a readable regular file.
+    static void requireUsable(const std::string& path);
+
+    // After the root has read the plug-in list: at least one render system
+    // must have been loaded. Throws the engine's exception naming the
+    // plug-in list otherwise.
+    static void requireRenderSystem(Ogre::Root& root, const std::string& pluginsFile);
+};
