@@ -1,6 +1,7 @@
 #include "tests/support/WindowedGame.h"
 
 #include "app/Application.h"
+#include "match/GamePhase.h"
 #include "match/MatchState.h"
 #include "motion/MovingBody.h"
 #include "platform/EventProcessor.h"
@@ -107,4 +108,16 @@ bool WindowedGameTest::renderUntilPhase(int phase, int maxFrames, long long msPe
             return false;
     }
     return gamePhase == phase;
+}
+
+bool WindowedGameTest::renderUntilShotEnds(int maxFrames, long long msPerFrame)
+{
+    for (int i = 0; i < maxFrames; ++i)
+    {
+        if (gamePhase != GamePhase::kShot && gamePhase != GamePhase::kDefensiveMove)
+            return true;
+        if (!renderFrames(1, msPerFrame))
+            return false;
+    }
+    return false;
 }

@@ -53,6 +53,10 @@ public:
     // simulation ticks a frame may run, so waits are short.
     bool renderUntilPhase(int phase, int maxFrames = 600, long long msPerFrame = 67);
 
+    // Renders frames until the shot or defensive move in motion has ended
+    // and the referee has decided; false if it never did.
+    bool renderUntilShotEnds(int maxFrames = 1500, long long msPerFrame = 67);
+
     // The last pointer position sent.
     Ogre::Vector2 pointer{0.5f, 0.5f};
 

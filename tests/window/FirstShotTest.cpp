@@ -58,6 +58,19 @@ Ogre::Quaternion ownOrientation(Ogre::Camera* camera)
 #pragma GCC diagnostic pop
 }
 
+// Takes down what a shot and its decision left (a rig on the ball for a
+// restart, an open question, a camera flight) and gives OpenGL the turn.
+void startAfresh()
+{
+    AimingRig::takeDown();
+    app.mYesButton->setVisible(false);
+    app.mNoButton->setVisible(false);
+    app.mReferee->resetForKickOff();
+    if (app.mReferee->getAttackingTeam() != "OpenGL")
+        app.mReferee->swapTurn();
+    gamePhase = GamePhase::kChooseFigure;
+}
+
 float yawDegrees(Ogre::SceneNode* node)
 {
     return node->getOrientation().getYaw().valueDegrees();
@@ -268,7 +281,7 @@ TEST_F(FirstShotTest, SpaceTwiceFlicksTheFigureAlongItsAim)
     EXPECT_FALSE(PointerMode::isRelative());
     saveScreenshot("first-shot-running");
 
-    ASSERT_TRUE(renderUntilPhase(GamePhase::kChooseFigure));
+    ASSERT_TRUE(renderUntilShotEnds());
     const Ogre::Vector3 moved = figure->getPosition() - start;
     ASSERT_GT(moved.length(), 1.0f);
     // Along the player camera's facing, in the pitch's proportions.
@@ -315,7 +328,9 @@ TEST_F(FirstShotTest, LaunchSpeedFollowsThePowerOfTheMarker)
         EXPECT_TRUE(body->isInMotion());
         ASSERT_EQ(app.mMotion->mMoving.size(), 1u);
         ASSERT_EQ(app.mMotion->mMoving.front(), body);
-        ASSERT_TRUE(renderUntilPhase(GamePhase::kChooseFigure));
+        ASSERT_TRUE(renderUntilShotEnds());
+        // Whatever the referee made of it, the next launch starts afresh.
+        startAfresh();
     }
 }
 
@@ -504,16 +519,18 @@ TEST_F(ShotAtAnyFrameRateTest, EndsBitIdentical)
             bodies[i]->setPosition(kickOff[i]);
             bodies[i]->restoreOrCommit(false);
         }
-        MovingBody* figure = app.mRendering->mcCentravanti;
+        startAfresh();
+        MovingBody* figure = app.mRendering->mcAlaDx;
         app.mSelection->select(figure);
         app.mMouse->prepareShot(app.mSelection);
-        ASSERT_TRUE(renderUntilPhase(GamePhase::kAim, 600, ms));
-        input.mouseMove(0.5f, 0.5f, -0.37f, 0.0f);
+        ASSERT_TRUE(renderUntilPhase(GamePhase::kAim));
+        // Across the pitch at an angle, into the fence and back.
+        input.mouseMove(0.5f, 0.5f, 1.7f, 0.0f);
         input.tap(keys::SPACE, ' ');
         input.tap(keys::SPACE, ' ');
         ASSERT_TRUE(renderFrames(1, ms));
         ASSERT_EQ(gamePhase, GamePhase::kShot);
-        ASSERT_TRUE(renderUntilPhase(GamePhase::kChooseFigure, 3000, ms));
+        ASSERT_TRUE(renderUntilShotEnds(6000, ms));
         std::vector<Ogre::Vector3> end;
         for (MovingBody* b : bodies)
             end.push_back(b->getPosition());
@@ -527,5 +544,5 @@ TEST_F(ShotAtAnyFrameRateTest, EndsBitIdentical)
             EXPECT_EQ(results[r][i].y, results[0][i].y);
             EXPECT_EQ(results[r][i].z, results[0][i].z);
         }
-    EXPECT_NE(results[0][2], kickOff[2]) << "the shot moved the figure";
+    EXPECT_NE(results[0][4], kickOff[4]) << "the shot moved the figure";
 }
