@@ -15,6 +15,8 @@
 #include <Ogre.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <iostream>
 #include <vector>
 
 namespace
@@ -29,6 +31,10 @@ constexpr float kMarkerTolerance = 1.5f;
 // tried a few times before another is chosen.
 constexpr int kKeeperChance = 8;
 constexpr int kPickTries = 3;
+// Aims: beside the goalkeeper, and the ball struck a little behind its
+// middle (pitch-local units).
+constexpr float kGoalCornerX = 5.0f;
+constexpr float kContactOffset = 0.4f;
 
 int score()
 {
@@ -89,6 +95,16 @@ bool ScriptedPlayer::render(int frames)
 
 bool ScriptedPlayer::step()
 {
+    if (std::getenv("FLICKPIT_TRACE"))
+    {
+        static int last = -1;
+        if (gamePhase != last)
+            std::cerr << "frame " << mFrames << " phase " << gamePhase << " shots " << mShots
+                      << " score " << app.mReferee->mScoreDirectX << ":"
+                      << app.mReferee->mScoreOpenGL << " attack "
+                      << app.mReferee->getAttackingTeam() << "\n";
+        last = gamePhase;
+    }
     switch (gamePhase)
     {
     case GamePhase::kChooseFigure:
@@ -141,6 +157,15 @@ Ogre::Vector3 ScriptedPlayer::attackedGoal()
     return Ogre::Vector3(0, 0, openGL ? 46.0f : -46.0f);
 }
 
+// A point inside the attacked goal, beside the goalkeeper.
+Ogre::Vector3 ScriptedPlayer::goalCorner()
+{
+    std::uniform_int_distribution<int> side(0, 1);
+    Ogre::Vector3 corner = attackedGoal();
+    corner.x = side(mRandom) ? kGoalCornerX : -kGoalCornerX;
+    return corner;
+}
+
 // The attacking figure best placed to send the ball towards the goal:
 // near the ball, and behind it as seen from the goal.
 MovingBody* ScriptedPlayer::figureToPlay()
@@ -167,7 +192,8 @@ MovingBody* ScriptedPlayer::figureToPlay()
         toBall.y = 0;
         const float distance = toBall.length();
         const float behind = toBall.normalisedCopy().dotProduct(toGoal);
-        const float cost = distance * (2.0f - behind);
+        // Lined up behind the ball counts for more than being near it.
+        const float cost = distance * (2.0f - behind) * (2.0f - behind);
         if (!best || cost < bestCost)
         {
             best = body;
@@ -195,12 +221,24 @@ void ScriptedPlayer::chooseFigure()
     mGame.clickAt(WindowedGameTest::screenPointOf(figure));
 }
 
-Ogre::Vector3 ScriptedPlayer::target() const
+Ogre::Vector3 ScriptedPlayer::target()
 {
     MovingBody* selected = app.mSelection->getBody();
-    if (selected->getKind() == "pallone" || defensiveMove)
-        return attackedGoal();
-    return app.mRendering->mBall->getPosition();
+    const Ogre::Vector3 from = selected->getPosition();
+    if (defensiveMove)
+    {
+        // A short step back towards its own goal's mouth.
+        return Ogre::Vector3(from.x / 2, 0, -attackedGoal().z * 0.8f);
+    }
+    const Ogre::Vector3 corner = goalCorner();
+    if (selected->getKind() == "pallone")
+        return corner;
+    // Strike the ball on its far side from the goal, so that it goes off
+    // towards the goal.
+    const Ogre::Vector3 ball = app.mRendering->mBall->getPosition();
+    Ogre::Vector3 toGoal = corner - ball;
+    toGoal.y = 0;
+    return ball - toGoal.normalisedCopy() * kContactOffset;
 }
 
 void ScriptedPlayer::aim()
@@ -208,15 +246,10 @@ void ScriptedPlayer::aim()
     mTries = 0;
     MovingBody* selected = app.mSelection->getBody();
     const Ogre::Vector3 from = selected->getPosition();
-    Ogre::Vector3 to = target();
-    if (defensiveMove)
-    {
-        // A defensive move: a short step towards its own goal's mouth.
-        to = Ogre::Vector3(from.x / 2, 0, -attackedGoal().z * 0.8f);
-    }
+    const Ogre::Vector3 to = target();
     const Ogre::Vector3 facing = app.mCameraPlayer->getDerivedDirection();
     const float now = Ogre::Math::ATan2(facing.x, facing.z).valueDegrees();
-    std::normal_distribution<float> wobble(0.0f, 3.0f);
+    std::normal_distribution<float> wobble(0.0f, 1.5f);
     float turn = headingOf(to.x - from.x, to.z - from.z) - now + wobble(mRandom);
     while (turn > 180)
         turn -= 360;
@@ -225,7 +258,7 @@ void ScriptedPlayer::aim()
     mGame.input.mouseMove(0.5f, 0.5f, turn * kWidthPerDegree, 0.0f);
 
     // A power between a third and nearly full; a defensive move is gentle.
-    std::uniform_int_distribution<int> power(defensiveMove ? 20 : 35, defensiveMove ? 40 : 95);
+    std::uniform_int_distribution<int> power(defensiveMove ? 20 : 70, defensiveMove ? 40 : 100);
     const int wanted = power(mRandom);
     // The bar's strong end is at negative x for the home side's view and
     // at positive x for the away side's.
@@ -246,7 +279,7 @@ void ScriptedPlayer::stopMarker()
 
 void ScriptedPlayer::answerDefensiveQuestion()
 {
-    const bool yes = std::uniform_int_distribution<int>(0, 2)(mRandom) == 0;
+    const bool yes = std::uniform_int_distribution<int>(0, 5)(mRandom) == 0;
     mGame.clickAt(buttonPoint(yes ? app.mYesButton : app.mNoButton));
 }
 

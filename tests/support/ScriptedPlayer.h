@@ -45,8 +45,9 @@ private:
 
     MovingBody* figureToPlay();
     // Where the selected body should send the ball, pitch-local.
-    Ogre::Vector3 target() const;
+    Ogre::Vector3 target();
     static Ogre::Vector3 attackedGoal();
+    Ogre::Vector3 goalCorner();
 
     WindowedGameTest& mGame;
     std::mt19937 mRandom;

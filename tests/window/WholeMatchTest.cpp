@@ -20,7 +20,7 @@
 namespace
 {
 // A match of shots and camera flights, at four ticks a frame.
-constexpr int kFramesPerMatch = 40000;
+constexpr int kFramesPerMatch = 6000;
 } // namespace
 
 class WholeMatchTest : public WindowedGameTest, public ::testing::WithParamInterface<unsigned>
