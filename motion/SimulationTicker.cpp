@@ -9,7 +9,7 @@ const long long kTickUnits = 1000;
 }
 
 SimulationTicker::SimulationTicker(Clock* clock)
-    : mClock(clock), mStarted(false), mLastMs(0), mOwed(0)
+    : mClock(clock), mStarted(false), mLastMs(0), mOwed(0), mMaxTicksPerFrame(kMaxTicksPerFrame)
 {
 }
 
@@ -40,11 +40,11 @@ int SimulationTicker::ticksDue()
 
     mOwed += elapsed * kTicksPerSecond;
     long long ticks = mOwed / kTickUnits;
-    if (ticks > kMaxTicksPerFrame)
+    if (ticks > mMaxTicksPerFrame)
     {
         // A frame that took too long: run the most we allow, drop the rest.
         mOwed = 0;
-        return kMaxTicksPerFrame;
+        return mMaxTicksPerFrame;
     }
     mOwed -= ticks * kTickUnits;
     return int(ticks);
@@ -64,4 +64,9 @@ void SimulationTicker::pause(long long ms)
     clock().sleepMs(ms);
     // Whatever the sleep really took is left out.
     mLastMs += clock().nowMs() - before;
+}
+
+void SimulationTicker::setMaxTicksPerFrame(int ticks)
+{
+    mMaxTicksPerFrame = ticks > 0 ? ticks : kMaxTicksPerFrame;
 }

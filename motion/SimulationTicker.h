@@ -32,6 +32,10 @@ public:
     // ticksDue, running `tick` that many times; returns the count.
     int runFrame(const std::function<void()>& tick);
 
+    // How many ticks one frame may run at most; kMaxTicksPerFrame unless a
+    // test wants a match to pass in fewer drawn frames.
+    void setMaxTicksPerFrame(int ticks);
+
     // Sleeps on the clock and leaves that time out of the next frame's ticks.
     void pause(long long ms);
 
@@ -44,4 +48,5 @@ private:
     // Time owed to the simulation, in 1/60 ms: one tick is 1000 of them, so
     // the carry is exact.
     long long mOwed;
+    int mMaxTicksPerFrame;
 };

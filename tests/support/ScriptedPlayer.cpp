@@ -8,11 +8,14 @@
 #include "motion/MotionDriver.h"
 #include "motion/MovingBody.h"
 #include "rules/Referee.h"
+#include "sound/SoundManager.h"
 #include "tests/support/Keys.h"
 #include "tests/support/WindowedGame.h"
 
 #include <CEGUI/CEGUI.h>
 #include <Ogre.h>
+#include <Overlay/OgreOverlayElement.h>
+#include <Overlay/OgreOverlayManager.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -21,12 +24,14 @@
 
 namespace
 {
-// Each frame runs the most ticks a frame may, so a match passes quickly.
-constexpr long long kMsPerFrame = 67;
+// Each drawn frame runs sixteen ticks, so a match passes in few frames;
+// the ticks are the same as at any other frame rate.
+constexpr int kTicksPerFrame = 16;
+constexpr long long kMsPerFrame = kTicksPerFrame * 1000 / 60 + 1;
 // How much of a window width turns the aimed figure by one degree.
 constexpr float kWidthPerDegree = 1.0f / 40.0f;
-// The marker strides half a unit a tick, four ticks a frame.
-constexpr float kMarkerTolerance = 1.5f;
+// The marker strides half a unit a tick.
+constexpr float kMarkerTolerance = kTicksPerFrame * 0.5f / 2 + 0.5f;
 // The goalkeeper is sometimes chosen; a figure that cannot be picked is
 // tried a few times before another is chosen.
 constexpr int kKeeperChance = 8;
@@ -35,6 +40,8 @@ constexpr int kPickTries = 3;
 // middle (pitch-local units).
 constexpr float kGoalCornerX = 5.0f;
 constexpr float kContactOffset = 0.4f;
+// A figure this well lined up (cosine) behind the ball is worth choosing.
+constexpr float kLinedUp = 0.8f;
 
 int score()
 {
@@ -64,6 +71,7 @@ ScriptedPlayer::ScriptedPlayer(WindowedGameTest& game, unsigned seed)
 
 bool ScriptedPlayer::playMatch(int maxFrames)
 {
+    app.mRendering->mTicker.setMaxTicksPerFrame(kTicksPerFrame);
     while (mFrames < maxFrames)
     {
         if (gamePhase == GamePhase::kCeremony)
@@ -98,6 +106,13 @@ bool ScriptedPlayer::step()
     if (std::getenv("FLICKPIT_TRACE"))
     {
         static int last = -1;
+        if (gamePhase != last && last == GamePhase::kShot)
+            std::cerr << "  decided: "
+                      << Ogre::OverlayManager::getSingleton()
+                             .getOverlayElement("Flickpit/Descrizione")
+                             ->getCaption()
+                             .asUTF8().substr(0, 20)
+                      << "\n";
         if (gamePhase != last)
             std::cerr << "frame " << mFrames << " phase " << gamePhase << " shots " << mShots
                       << " score " << app.mReferee->mScoreDirectX << ":"
@@ -145,10 +160,11 @@ void ScriptedPlayer::noticeMoments()
     if (question && !mQuestionSeen)
         onMoment("defensive-question");
     mQuestionSeen = question;
-    const bool whistle = app.mReferee->mEventWhistled;
-    if (whistle && !mWhistleSeen)
+    // A whistled decision blows twice at once.
+    const int whistles = app.mSound->timesStarted("kickoff.mp3");
+    if (whistles >= mWhistles + 2)
         onMoment("whistle");
-    mWhistleSeen = whistle;
+    mWhistles = whistles;
 }
 
 Ogre::Vector3 ScriptedPlayer::attackedGoal()
@@ -182,6 +198,8 @@ MovingBody* ScriptedPlayer::figureToPlay()
             if (body->getKind() == "portiere")
                 return body;
 
+    // The nearest figure lined up behind the ball, else the one with the
+    // best mix of nearness and line.
     MovingBody* best = nullptr;
     float bestCost = 0;
     for (MovingBody* body : own)
@@ -192,8 +210,7 @@ MovingBody* ScriptedPlayer::figureToPlay()
         toBall.y = 0;
         const float distance = toBall.length();
         const float behind = toBall.normalisedCopy().dotProduct(toGoal);
-        // Lined up behind the ball counts for more than being near it.
-        const float cost = distance * (2.0f - behind) * (2.0f - behind);
+        const float cost = behind > kLinedUp ? distance : 1000 + distance * (2.0f - behind);
         if (!best || cost < bestCost)
         {
             best = body;
@@ -256,6 +273,10 @@ void ScriptedPlayer::aim()
     while (turn < -180)
         turn += 360;
     mGame.input.mouseMove(0.5f, 0.5f, turn * kWidthPerDegree, 0.0f);
+    if (std::getenv("FLICKPIT_TRACE"))
+        std::cerr << "  aim " << selected->getName() << " of " << selected->getTeam() << " at "
+                  << from << " to " << to << " ball " << app.mRendering->mBall->getPosition()
+                  << " facing " << now << " turn " << turn << "\n";
 
     // A power between a third and nearly full; a defensive move is gentle.
     std::uniform_int_distribution<int> power(defensiveMove ? 20 : 70, defensiveMove ? 40 : 100);

@@ -57,5 +57,5 @@ private:
     float mMarkerTarget = 0;
     int mLastScore = 0;
     bool mQuestionSeen = false;
-    bool mWhistleSeen = false;
+    int mWhistles = 0;
 };

@@ -11,11 +11,42 @@
 #include <Ogre.h>
 
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 namespace
 {
 bool gSetUpOnce = false;
+}
+
+namespace
+{
+// A copy of run/ beside a link to the media, with its own window size.
+std::string scratchRunFolder(const std::string& videoMode)
+{
+    namespace fs = std::filesystem;
+    const fs::path scratch =
+        fs::path(FLICKPIT_BINARY_DIR) / "test-scratch" / std::to_string(getpid());
+    const fs::path run = scratch / "run";
+    const fs::path source = FLICKPIT_SOURCE_DIR;
+    fs::remove_all(scratch);
+    fs::create_directories(run);
+    fs::create_directory_symlink(source / "media", scratch / "media");
+    fs::create_directory_symlink(source / "run" / "suoni", run / "suoni");
+    fs::copy_file(source / "run" / "plugins.cfg", run / "plugins.cfg");
+    fs::copy_file(source / "run" / "resources.cfg", run / "resources.cfg");
+    std::ifstream in(source / "run" / "ogre.cfg");
+    std::ofstream out(run / "ogre.cfg");
+    for (std::string line; std::getline(in, line);)
+        out << (line.rfind("Video Mode=", 0) == 0 ? "Video Mode=" + videoMode : line) << "\n";
+    return run.string();
+}
+} // namespace
+
+std::string WindowedGameTest::runFolder() const
+{
+    return mVideoMode.empty() ? std::string(FLICKPIT_SOURCE_DIR "/run")
+                              : scratchRunFolder(mVideoMode);
 }
 
 void WindowedGameTest::SetUp()
@@ -24,7 +55,7 @@ void WindowedGameTest::SetUp()
                                 "time (ctest does), e.g. with --gtest_filter";
     gSetUpOnce = true;
     clock.install();
-    ASSERT_EQ(chdir(FLICKPIT_SOURCE_DIR "/run"), 0);
+    ASSERT_EQ(chdir(runFolder().c_str()), 0);
     // The scripted input stands in for the window's: every started event
     // processor sees it, the game's and the debug overlay listener's.
     WindowInput::setSource(&input);

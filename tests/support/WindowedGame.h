@@ -22,6 +22,15 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Set before SetUp to play in a window of another size ("640 x 480"):
+    // the game then runs in a scratch copy of run/ with that video mode.
+    std::string mVideoMode;
+
+private:
+    std::string runFolder() const;
+
+public:
+
 public:
 
     // Renders n frames, the game's clock moving on by msPerFrame before

@@ -19,12 +19,19 @@
 
 namespace
 {
-// A match of shots and camera flights, at four ticks a frame.
-constexpr int kFramesPerMatch = 6000;
+// A bound on a match: shots and camera flights at sixteen ticks a frame.
+constexpr int kFramesPerMatch = 8000;
 } // namespace
 
 class WholeMatchTest : public WindowedGameTest, public ::testing::WithParamInterface<unsigned>
 {
+protected:
+    // The match is played in a scratch copy of the working folder.
+    void SetUp() override
+    {
+        mVideoMode = "1024 x 768";
+        WindowedGameTest::SetUp();
+    }
 };
 
 TEST_P(WholeMatchTest, PlaysToThreeGoalsAndTheCeremony)
