@@ -230,6 +230,8 @@ void Rendering::tick()
         break;
     }
     app.mMotion->update();
+    if (mAfterTick)
+        mAfterTick();
 }
 
 void Rendering::placePowerMarker()

@@ -4,6 +4,7 @@
 
 #include <OgreFrameListener.h>
 
+#include <functional>
 #include <vector>
 
 namespace Ogre
@@ -76,6 +77,9 @@ public:
     // contacts and the bodies' nodes, the goalkeeper's placement, the camera
     // flights; then the motion driver.
     void tick();
+
+    // Told after every tick, for whoever watches the simulation (tests).
+    std::function<void()> mAfterTick;
 
 private:
     void placePowerMarker();

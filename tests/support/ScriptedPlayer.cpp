@@ -24,14 +24,10 @@
 
 namespace
 {
-// Each drawn frame runs sixteen ticks, so a match passes in few frames;
-// the ticks are the same as at any other frame rate.
-constexpr int kTicksPerFrame = 16;
-constexpr long long kMsPerFrame = kTicksPerFrame * 1000 / 60 + 1;
 // How much of a window width turns the aimed figure by one degree.
 constexpr float kWidthPerDegree = 1.0f / 40.0f;
 // The marker strides half a unit a tick.
-constexpr float kMarkerTolerance = kTicksPerFrame * 0.5f / 2 + 0.5f;
+constexpr float kMarkerTolerance = ScriptedPlayer::kTicksPerFrame * 0.5f / 2 + 0.5f;
 // The goalkeeper is sometimes chosen; a figure that cannot be picked is
 // tried a few times before another is chosen.
 constexpr int kKeeperChance = 8;
@@ -69,9 +65,14 @@ ScriptedPlayer::ScriptedPlayer(WindowedGameTest& game, unsigned seed)
 {
 }
 
-bool ScriptedPlayer::playMatch(int maxFrames)
+void ScriptedPlayer::prepare()
 {
     app.mRendering->mTicker.setMaxTicksPerFrame(kTicksPerFrame);
+}
+
+bool ScriptedPlayer::playMatch(int maxFrames)
+{
+    prepare();
     while (mFrames < maxFrames)
     {
         if (gamePhase == GamePhase::kCeremony)

@@ -20,6 +20,14 @@ class ScriptedPlayer
 public:
     ScriptedPlayer(WindowedGameTest& game, unsigned seed);
 
+    // Each drawn frame runs sixteen ticks, so a match passes in few frames;
+    // the ticks are the same as at any other frame rate.
+    static constexpr int kTicksPerFrame = 16;
+    static constexpr long long kMsPerFrame = kTicksPerFrame * 1000 / 60 + 1;
+
+    // Lets the game run kTicksPerFrame ticks a frame.
+    void prepare();
+
     // Plays until the ceremony is on screen; at most maxFrames rendered
     // frames. False if the match did not end in time or the loop ended.
     bool playMatch(int maxFrames);
@@ -31,9 +39,11 @@ public:
     int shotsFired() const { return mShots; }
     int framesRendered() const { return mFrames; }
 
-private:
-    // One step of play by phase; false once the game loop has ended.
+    // One step of play by phase, then a frame; false once the game loop
+    // has ended.
     bool step();
+
+private:
     bool render(int frames = 1);
     void chooseFigure();
     void aim();

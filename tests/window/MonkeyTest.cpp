@@ -1,0 +1,162 @@
+// Endurance: random input from the language screen on, mixed with the
+// scripted player so that matches really go on (goals, outs, questions,
+// defensive moves, goalkeeper placements, the ceremony), one seed per game.
+// After every simulation tick the match state must make sense. A failure
+// names the seed and the event, so that the run can be replayed exactly
+// (--gtest_filter with the seed's instance).
+
+#include "app/Application.h"
+#include "match/GamePhase.h"
+#include "match/MatchState.h"
+#include "match/Rendering.h"
+#include "motion/MotionDriver.h"
+#include "motion/MovingBody.h"
+#include "rules/Referee.h"
+#include "tests/support/Monkey.h"
+#include "tests/support/ScriptedPlayer.h"
+#include "tests/support/WindowedGame.h"
+
+#include <CEGUI/Exceptions.h>
+#include <OgreException.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+#include <unistd.h>
+
+namespace
+{
+constexpr int kSeeds = 50;
+constexpr int kEventsPerSeed = 2000;
+// Random events between two drawn frames, and scripted steps between two
+// bursts of random events.
+constexpr int kEventsPerFrame = 25;
+constexpr int kEventsPerBurst = 200;
+constexpr int kScriptedStepsPerBurst = 20;
+
+// The fence keeps every body within these, pitch-local.
+constexpr float kFenceX = 46.0f;
+constexpr float kFenceZ = 47.0f;
+
+// Phases in which nothing is in motion.
+constexpr int kIdlePhases[] = {
+    GamePhase::kChooseFigure,      GamePhase::kAim,           GamePhase::kPower,
+    GamePhase::kPlaceKeeper,       GamePhase::kKeeperQuestion, GamePhase::kLanguageScreen,
+    GamePhase::kInstructionsScreen, GamePhase::kCameraToSide,  GamePhase::kCameraTurnToFigure,
+    GamePhase::kCameraToFigure,    GamePhase::kCameraToEnd};
+
+// What a crash reports before the process goes.
+unsigned gSeed = 0;
+int gEvent = 0;
+char gCrashNote[128];
+
+void reportCrash(int signal)
+{
+    const int n = std::snprintf(gCrashNote, sizeof gCrashNote,
+                                "monkey: signal %d at seed %u, event %d\n", signal, gSeed, gEvent);
+    if (n > 0)
+        (void)!write(2, gCrashNote, std::size_t(n));
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+template <typename Range>
+bool contains(const Range& range, int value)
+{
+    return std::find(std::begin(range), std::end(range), value) != std::end(range);
+}
+} // namespace
+
+class MonkeyTest : public WindowedGameTest, public ::testing::WithParamInterface<unsigned>
+{
+protected:
+    void SetUp() override
+    {
+        mVideoMode = "320 x 240";
+        WindowedGameTest::SetUp();
+    }
+
+    // The match state after a tick; the first thing wrong, or "".
+    std::string brokenInvariant()
+    {
+        std::ostringstream why;
+        if (!contains(GamePhase::kAll, gamePhase))
+            why << "phase " << gamePhase << " is no phase";
+        const int dx = app.mReferee->mScoreDirectX;
+        const int og = app.mReferee->mScoreOpenGL;
+        if (dx < 0 || dx > 3 || og < 0 || og > 3 || dx < mScoreDirectX || og < mScoreOpenGL)
+            why << "score " << dx << ":" << og << " after " << mScoreDirectX << ":"
+                << mScoreOpenGL;
+        mScoreDirectX = dx;
+        mScoreOpenGL = og;
+        if (app.mRendering)
+            for (MovingBody* body : app.mRendering->allBodies())
+            {
+                const Ogre::Vector3 p = body->getPosition();
+                if (std::fabs(p.x) > kFenceX || std::fabs(p.z) > kFenceZ)
+                    why << body->getName() << " outside the fence at " << p;
+            }
+        if (contains(kIdlePhases, gamePhase) &&
+            (!app.mMotion->mMoving.empty() || app.mMotion->mRepeatCount != 0))
+            why << "phase " << gamePhase << " with " << app.mMotion->mMoving.size()
+                << " bodies moving, repeat count " << app.mMotion->mRepeatCount;
+        return why.str();
+    }
+
+    int mScoreDirectX = 0;
+    int mScoreOpenGL = 0;
+};
+
+TEST_P(MonkeyTest, RandomInputThroughMatchesKeepsTheGameSound)
+{
+    const unsigned seed = GetParam();
+    gSeed = seed;
+    for (int s : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL})
+        std::signal(s, reportCrash);
+
+    std::string broken;
+    app.mRendering->mAfterTick = [&] {
+        if (broken.empty())
+            broken = brokenInvariant();
+    };
+    Monkey monkey(*this, seed);
+    ScriptedPlayer player(*this, seed);
+    player.prepare();
+
+    bool loopEnded = false;
+    for (gEvent = 0; gEvent < kEventsPerSeed && broken.empty() && !loopEnded; ++gEvent)
+    {
+        try
+        {
+            monkey.queueEvent();
+            if ((gEvent + 1) % kEventsPerFrame == 0)
+                loopEnded = !renderFrames(1, ScriptedPlayer::kMsPerFrame);
+            if ((gEvent + 1) % kEventsPerBurst == 0)
+                for (int i = 0; i < kScriptedStepsPerBurst && !loopEnded; ++i)
+                    loopEnded = !player.step();
+        }
+        catch (Ogre::Exception& e)
+        {
+            FAIL() << "seed " << seed << ", event " << gEvent << ": " << e.getFullDescription();
+        }
+        catch (CEGUI::Exception& e)
+        {
+            FAIL() << "seed " << seed << ", event " << gEvent << ": " << e.what();
+        }
+        catch (std::exception& e)
+        {
+            FAIL() << "seed " << seed << ", event " << gEvent << ": " << e.what();
+        }
+    }
+    app.mRendering->mAfterTick = nullptr;
+    EXPECT_EQ(broken, "") << "seed " << seed << ", event " << gEvent;
+    EXPECT_FALSE(loopEnded) << "seed " << seed << ", event " << gEvent
+                            << ": the game ended without Escape";
+    std::cout << "seed " << seed << ": " << monkey.events() << " events, phase " << gamePhase
+              << ", score " << app.mReferee->mScoreDirectX << ":" << app.mReferee->mScoreOpenGL
+              << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Range(1u, unsigned(kSeeds) + 1));
