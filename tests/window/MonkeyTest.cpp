@@ -34,7 +34,12 @@ constexpr int kEventsPerSeed = 2000;
 // bursts of random events.
 constexpr int kEventsPerFrame = 25;
 constexpr int kEventsPerBurst = 200;
-constexpr int kScriptedStepsPerBurst = 20;
+constexpr int kScriptedStepsPerBurst = 12;
+// Every fifth seed ends its match halfway: from 2 : 2 the first shot in
+// motion after that event is made a goal, and the rest of the events fall
+// on the ceremony.
+constexpr unsigned kCeremonyEvery = 5;
+constexpr int kCeremonyFrom = kEventsPerSeed / 2;
 
 // The fence keeps every body within these, pitch-local.
 constexpr float kFenceX = 46.0f;
@@ -125,17 +130,35 @@ TEST_P(MonkeyTest, RandomInputThroughMatchesKeepsTheGameSound)
     ScriptedPlayer player(*this, seed);
     player.prepare();
 
+    const bool toCeremony = seed % kCeremonyEvery == 0;
+    if (toCeremony)
+        app.mReferee->mScoreDirectX = app.mReferee->mScoreOpenGL = mScoreDirectX = mScoreOpenGL = 2;
+
+    auto forceGoalIfDue = [&] {
+        if (toCeremony && gEvent >= kCeremonyFrom && gamePhase == GamePhase::kShot &&
+            app.mReferee->getGoalState() == 0 && !matchOver)
+        {
+            // The goal the ball would score, as the goal line counts it.
+            app.mReferee->setGoalState(1);
+            ++app.mReferee->mScoreOpenGL;
+        }
+    };
+
     bool loopEnded = false;
     for (gEvent = 0; gEvent < kEventsPerSeed && broken.empty() && !loopEnded; ++gEvent)
     {
         try
         {
+            forceGoalIfDue();
             monkey.queueEvent();
             if ((gEvent + 1) % kEventsPerFrame == 0)
                 loopEnded = !renderFrames(1, ScriptedPlayer::kMsPerFrame);
             if ((gEvent + 1) % kEventsPerBurst == 0)
                 for (int i = 0; i < kScriptedStepsPerBurst && !loopEnded; ++i)
+                {
+                    forceGoalIfDue();
                     loopEnded = !player.step();
+                }
         }
         catch (Ogre::Exception& e)
         {
@@ -154,6 +177,10 @@ TEST_P(MonkeyTest, RandomInputThroughMatchesKeepsTheGameSound)
     EXPECT_EQ(broken, "") << "seed " << seed << ", event " << gEvent;
     EXPECT_FALSE(loopEnded) << "seed " << seed << ", event " << gEvent
                             << ": the game ended without Escape";
+    if (toCeremony)
+    {
+        EXPECT_EQ(gamePhase, GamePhase::kCeremony) << "seed " << seed << ": no ceremony";
+    }
     std::cout << "seed " << seed << ": " << monkey.events() << " events, phase " << gamePhase
               << ", score " << app.mReferee->mScoreDirectX << ":" << app.mReferee->mScoreOpenGL
               << "\n";
