@@ -27,10 +27,6 @@ namespace
 const char* const kNotFigures[] = {"pavimento", "pallone", "porta1",
                                    "porta2",    "CameraPlayer", "staccionata"};
 
-// The goalkeeper's area while it is placed, pitch-local.
-constexpr float kKeeperMaxX = 10.0f;
-constexpr float kKeeperNearLine = 38.0f;
-constexpr float kKeeperGoalLine = 43.0f;
 
 // How far above and behind (or before) a figure the overview camera's
 // flight to it ends.
@@ -244,20 +240,13 @@ void Mouse::turnAimedFigure(MouseEvent* e)
     body->getNode()->yaw(Ogre::Degree(kTurnPerWidth * e->getRelX()));
 }
 
-void Mouse::slideGoalkeeper(MouseEvent* e)
+Ogre::Vector3 Mouse::insideGoalkeeperArea(Ogre::Vector3 p, bool away)
 {
-    MovingBody* keeper = app.mSelection->getBody();
-    if (!keeper)
-        return;
-    Ogre::SceneNode* node = keeper->getNode();
-    // The area is enforced before each move, so the goalkeeper may stand
-    // one motion outside it until the next motion pulls it back.
-    Ogre::Vector3 p = node->getPosition();
     if (p.x <= -kKeeperMaxX)
         p.x = -kKeeperMaxX;
     if (p.x >= kKeeperMaxX)
         p.x = kKeeperMaxX;
-    if (app.mSelection->isAway())
+    if (away)
     {
         if (p.z > kKeeperGoalLine)
             p.z = kKeeperGoalLine;
@@ -271,20 +260,43 @@ void Mouse::slideGoalkeeper(MouseEvent* e)
         if (p.z > -kKeeperNearLine)
             p.z = -kKeeperNearLine;
     }
+    return p;
+}
+
+void Mouse::slideGoalkeeper(MouseEvent* e)
+{
+    MovingBody* keeper = app.mSelection->getBody();
+    if (!keeper)
+        return;
+    Ogre::SceneNode* node = keeper->getNode();
+    // The area is enforced before each move, so the goalkeeper may stand
+    // one motion outside it until the next motion pulls it back.
+    const Ogre::Vector3 p = insideGoalkeeperArea(node->getPosition(), app.mSelection->isAway());
     node->setPosition(p + Ogre::Vector3(kSlidePerWidth * e->getRelX(), 0,
                                         kSlidePerWidth * e->getRelY()));
 }
 
 void Mouse::endGoalkeeperPlacement()
 {
+    MovingBody* keeper = app.mSelection->getBody();
+    if (!keeper)
+        return;
+    Ogre::SceneNode* node = keeper->getNode();
+    // A goalkeeper left outside its area by the last motion (a fast flick
+    // of the mouse can carry it off the pitch) is first pulled back in;
+    // whether it touches another body there is seen at the next tick, so
+    // the placement ends with a later press.
+    const Ogre::Vector3 inside = insideGoalkeeperArea(node->getPosition(), app.mSelection->isAway());
+    if (inside != node->getPosition())
+    {
+        node->setPosition(inside);
+        return;
+    }
     app.mReferee->setContact(false);
     // The goalkeeper stays where it was put: its record and its start
     // position follow the node, so a later shot does not snap it back.
-    if (MovingBody* keeper = app.mSelection->getBody())
-    {
-        keeper->setPositionOnly(keeper->getNode()->getPosition());
-        keeper->restoreOrCommit(false);
-    }
+    keeper->setPositionOnly(node->getPosition());
+    keeper->restoreOrCommit(false);
     gamePhase = GamePhase::kChooseFigure;
 }
 

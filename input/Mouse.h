@@ -3,6 +3,8 @@
 #include "platform/MouseListener.h"
 #include "platform/MouseMotionListener.h"
 
+#include <OgreVector.h>
+
 namespace CEGUI
 {
 class EventArgs;
@@ -49,6 +51,13 @@ public:
     // slides the goalkeeper.
     static constexpr float kTurnPerWidth = 40.0f;
     static constexpr float kSlidePerWidth = 50.0f;
+
+    // The goalkeeper's area while it is placed, pitch-local: x within
+    // -10..10, z within 38..43 for the away side, -43..-38 for the home side.
+    static constexpr float kKeeperMaxX = 10.0f;
+    static constexpr float kKeeperNearLine = 38.0f;
+    static constexpr float kKeeperGoalLine = 43.0f;
+    static Ogre::Vector3 insideGoalkeeperArea(Ogre::Vector3 p, bool away);
 
 private:
     void turnAimedFigure(MouseEvent* e);

@@ -484,12 +484,26 @@ TEST_F(FirstShotTest, GoalkeeperSlidesInsideItsAreaAndStaysWherePlaced)
             << node->getPosition() << " expected " << s.after;
     }
     EXPECT_TRUE(PointerMode::isRelative());
+
+    // A fast flick carries it off the pitch: a press then only pulls it
+    // back into its area (found by the endurance test, seed 28).
+    input.mouseMove(0.5f, 0.5f, 1.5f, -0.6f);
+    input.mouseDown(16, 0.5f, 0.5f);
+    input.mouseUp(16, 0.5f, 0.5f);
+    ASSERT_TRUE(renderFrames(1));
+    EXPECT_EQ(gamePhase, GamePhase::kPlaceKeeper);
+    EXPECT_TRUE(node->getPosition().positionEquals(Ogre::Vector3(10, 20, -43), 1e-3f))
+        << node->getPosition();
+    EXPECT_TRUE(match().mcPortiere->getPosition().positionEquals(Ogre::Vector3(0, 20, -38), 1e-3f));
+
+    input.mouseMove(0.5f, 0.5f, -0.3f, 0.1f);
+    input.mouseMove(0.5f, 0.5f, 0.0f, 0.0f);
     input.mouseMove(0.5f, 0.5f, 0.1f, 0.0f);
     input.mouseDown(16, 0.5f, 0.5f);
     input.mouseUp(16, 0.5f, 0.5f);
     ASSERT_TRUE(renderFrames(1));
     EXPECT_EQ(gamePhase, GamePhase::kChooseFigure);
-    const Ogre::Vector3 placed(-5, 20, -38);
+    const Ogre::Vector3 placed(0, 20, -38);
     EXPECT_TRUE(node->getPosition().positionEquals(placed, 1e-3f));
     // The body keeps the place, so a shot that strikes it starts from there.
     EXPECT_TRUE(match().mcPortiere->getPosition().positionEquals(placed, 1e-3f));
