@@ -35,6 +35,12 @@ Application app;
 
 namespace
 {
+// The debug overlay listener lives beside the match, not in it.
+GuiFrameListener* gDebugListener = nullptr;
+}
+
+namespace
+{
 // An overlay of the game's media by name; a missing one is an error of the
 // installation, reported like any other missing resource.
 Ogre::Overlay* overlay(const std::string& name)
@@ -59,6 +65,11 @@ Application::~Application()
 
 void Application::shutdown()
 {
+    // The debug overlay listener goes with the engine it listens to.
+    if (mRoot && gDebugListener)
+        mRoot->removeFrameListener(gDebugListener);
+    delete gDebugListener;
+    gDebugListener = nullptr;
     delete mEventProcessor;
     mEventProcessor = nullptr;
     delete mMouse;
@@ -151,7 +162,8 @@ bool Application::setup()
     mRendering = new Rendering();
     mRoot->addFrameListener(mRendering);
 
-    mRoot->addFrameListener(new GuiFrameListener(mWindow, mCamera, mGuiRenderer));
+    gDebugListener = new GuiFrameListener(mWindow, mCamera, mGuiRenderer);
+    mRoot->addFrameListener(gDebugListener);
 
     mEventProcessor = new EventProcessor();
     mMouse = new Mouse();

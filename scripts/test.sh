@@ -19,4 +19,6 @@ echo "== black-box tests of the game (virtual display)"
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest -L window -R '^blackbox[.]' --output-on-failure || status=1
 echo "== installed game and Debian package (scratch prefix, virtual display)"
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest -L install --output-on-failure || status=1
+echo "== the same under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer"
+bash "$(cd .. && pwd)/scripts/test-sanitizers.sh" || status=1
 exit $status

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Builds the game and its tests with AddressSanitizer and
+# UndefinedBehaviorSanitizer in build-asan/ and runs them: every logic test,
+# every in-process window test (the endurance test with its first ten seeds
+# and one whole match, to keep the run within CI's time), then a whole
+# scripted match under LeakSanitizer, which must report no leak that comes
+# from the game's own code. Options: tests/sanitizers/.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+ROOT="$(pwd)"
+if [ ! -f build-asan/build.ninja ]; then
+  cmake -S . -B build-asan -G Ninja -DFLICKPIT_SANITIZE=ON || exit 1
+fi
+cmake --build build-asan -j 2 || exit 1
+cd build-asan
+
+options() { grep -v '^#' "$ROOT/tests/sanitizers/$1" | grep -v '^$' | tr '\n' ':'; }
+export ASAN_OPTIONS="$(options asan.options)"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+status=0
+
+echo "== sanitizers: logic tests"
+env -u DISPLAY ctest -L headless --output-on-failure -j 2 || status=1
+
+echo "== sanitizers: window tests"
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest -L window -j 2 --output-on-failure \
+  -E '^blackbox[.]|MonkeyTest.*/([1-5][0-9])$|WholeMatchTest.*/[12]$' || status=1
+
+echo "== leaks: a whole scripted match"
+log="$(mktemp)"
+ASAN_OPTIONS="${ASAN_OPTIONS/detect_leaks=0/detect_leaks=1}" \
+LSAN_OPTIONS="suppressions=$ROOT/tests/sanitizers/lsan.supp:print_suppressions=0" \
+  timeout -s KILL 600 xvfb-run -a -s "-screen 0 1280x1024x24" \
+  ./tests/flickpit_window_tests --gtest_filter='Seeds/WholeMatchTest.*/2' >"$log" 2>&1
+# A leak is the game's when a frame of its stack is in the game's sources.
+ours=$(awk '/leak of/ {stack = $0; next} /^ +#[0-9]/ {stack = stack "\n" $0; next}
+            /^$/ { if (stack ~ /\/(app|match|motion|input|rules|hud|sound|platform)\/[A-Za-z]+\.cpp/) print stack; stack = "" }' "$log")
+if ! grep -q '\[  PASSED  \] 1 test' "$log"; then
+  echo "FAIL: the whole match did not pass under LeakSanitizer"; tail -30 "$log"; status=1
+elif [ -n "$ours" ]; then
+  echo "FAIL: leaks from the game's own code:"; echo "$ours"; status=1
+else
+  echo "PASS: no leak from the game's own code ($(grep -c 'leak of' "$log") reports, all from the libraries)"
+fi
+rm -f "$log"
+exit $status
