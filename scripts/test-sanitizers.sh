@@ -8,6 +8,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 ROOT="$(pwd)"
+export CCACHE_BASEDIR="$ROOT"
 if [ ! -f build-asan/build.ninja ]; then
   cmake -S . -B build-asan -G Ninja -DFLICKPIT_SANITIZE=ON || exit 1
 fi
