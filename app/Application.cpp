@@ -13,6 +13,7 @@
 #include "motion/MotionDriver.h"
 #include "motion/SynchronizedMovement.h"
 #include "platform/EventProcessor.h"
+#include "platform/FrameLimiter.h"
 #include "platform/GameWindow.h"
 #include "rules/Referee.h"
 #include "rules/RuleMessages.h"
@@ -261,5 +262,11 @@ void Application::createQuestionButtons()
 void Application::go()
 {
     mEventProcessor->startProcessingEvents(true);
-    mRoot->startRendering();
+    // The engine's own loop, with a cap at the display's refresh rate for
+    // when vertical sync is off or ignored by the driver.
+    FrameLimiter limiter(FrameLimiter::displayRefreshRate());
+    mRoot->getRenderSystem()->_initRenderTargets();
+    mRoot->clearEventTimes();
+    while (mRoot->renderOneFrame())
+        limiter.waitForNextFrame();
 }
