@@ -3,6 +3,7 @@
 #include "app/CameraPlacement.h"
 #include "app/ConfigFileCheck.h"
 #include "app/GuiFrameListener.h"
+#include "app/MaterialCheck.h"
 #include "app/TextureCheck.h"
 #include "hud/Hud.h"
 #include "input/Keyboard.h"
@@ -128,6 +129,7 @@ bool Application::setup()
     mSceneMgr = mRoot->createSceneManager();
     mSceneMgr->addRenderQueueListener(mOverlaySystem);
     TextureCheck::install(mSceneMgr);
+    MaterialCheck::install(mSceneMgr);
 
     mCamera = mSceneMgr->createCamera("Camera");
     cameraHome = Ogre::Vector3(0, 15000, -35000);

@@ -24,12 +24,17 @@ void WindowedGameTest::SetUp()
                                 "time (ctest does), e.g. with --gtest_filter";
     gSetUpOnce = true;
     clock.install();
-    ASSERT_EQ(chdir(FLICKPIT_SOURCE_DIR "/run"), 0);
+    ASSERT_EQ(chdir(runFolder().c_str()), 0) << runFolder();
     // The scripted input stands in for the window's: every started event
     // processor sees it, the game's and the debug overlay listener's.
     WindowInput::setSource(&input);
     ASSERT_TRUE(app.setup());
     app.mEventProcessor->startProcessingEvents(true);
+}
+
+std::string WindowedGameTest::runFolder() const
+{
+    return FLICKPIT_SOURCE_DIR "/run";
 }
 
 void WindowedGameTest::TearDown()

@@ -22,6 +22,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The game's working folder for the set-up: the repository's run/ unless
+    // a test gives a damaged copy of its own.
+    virtual std::string runFolder() const;
+
 public:
 
     // Renders n frames, the game's clock moving on by msPerFrame before
