@@ -114,11 +114,10 @@ bool Application::setup()
     ConfigFileCheck::requireRenderSystem(*mRoot, "plugins.cfg");
     mOverlaySystem = new Ogre::OverlaySystem();
 
-    if (!mRoot->restoreConfig())
-    {
-        if (!mRoot->showConfigDialog(OgreBites::getNativeConfigDialog()))
-            return false;
-    }
+    if (mRoot->restoreConfig())
+        ConfigFileCheck::requireKnownOptions(*mRoot, "ogre.cfg");
+    else if (!mRoot->showConfigDialog(OgreBites::getNativeConfigDialog()))
+        return false;
 
     mRoot->initialise(false);
     mWindow = GameWindow::open(mRoot, "FlickpitArena");
