@@ -7,8 +7,13 @@
 // process of its own, in a scratch copy of run/ and the media without it.
 #include "app/Application.h"
 #include "hud/Hud.h"
+#include "match/GamePhase.h"
+#include "match/MatchState.h"
 #include "motion/MotionDriver.h"
+#include "platform/MessageBox.h"
 #include "rules/Referee.h"
+#include "sound/SoundManager.h"
+#include "tests/support/Keys.h"
 #include "tests/support/WindowedGame.h"
 
 #include <Ogre.h>
@@ -20,6 +25,7 @@
 #include <ostream>
 #include <unistd.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -88,22 +94,24 @@ std::string caseName(const ::testing::TestParamInfo<LateFile>& info)
 }
 } // namespace
 
-class LateMediaTest : public WindowedGameTest, public ::testing::WithParamInterface<LateFile>
+// The game set up in a scratch copy of run/ (with its sounds) and the media,
+// one file left out.
+class ScratchCopyTest : public WindowedGameTest
 {
 protected:
-    void SetUp() override
+    void setUpWithout(const fs::path& removed)
     {
         mScratch = fs::temp_directory_path() /
-                   ("flickpit-late-media-" + std::to_string(::getpid()));
+                   ("flickpit-missing-file-" + std::to_string(::getpid()));
         fs::remove_all(mScratch);
-        const fs::path run = fs::path(FLICKPIT_SOURCE_DIR) / "run";
-        fs::create_directories(mScratch / "run");
-        for (const char* f : {"ogre.cfg", "plugins.cfg", "resources.cfg"})
-            fs::copy_file(run / f, mScratch / "run" / f);
-        fs::create_directory_symlink(run / "suoni", mScratch / "run" / "suoni");
-        fs::copy(fs::path(FLICKPIT_SOURCE_DIR) / "media", mScratch / "media",
-                 fs::copy_options::recursive);
-        ASSERT_TRUE(fs::remove(mScratch / "media" / GetParam().file)) << GetParam().file;
+        fs::create_directories(mScratch);
+        const fs::path source(FLICKPIT_SOURCE_DIR);
+        fs::copy(source / "run", mScratch / "run", fs::copy_options::recursive);
+        for (const fs::directory_entry& log : fs::directory_iterator(mScratch / "run"))
+            if (log.path().extension() == ".log")
+                fs::remove(log.path());
+        fs::copy(source / "media", mScratch / "media", fs::copy_options::recursive);
+        ASSERT_TRUE(fs::remove(mScratch / removed)) << removed;
         WindowedGameTest::SetUp();
     }
     void TearDown() override
@@ -112,6 +120,14 @@ protected:
         fs::remove_all(mScratch);
     }
     std::string runFolder() const override { return (mScratch / "run").string(); }
+
+    fs::path mScratch;
+};
+
+class LateMediaTest : public ScratchCopyTest, public ::testing::WithParamInterface<LateFile>
+{
+protected:
+    void SetUp() override { setUpWithout(fs::path("media") / GetParam().file); }
 
     // Brings up what needs the file, as the match would.
     void needTheFile(const LateFile& f)
@@ -126,6 +142,7 @@ protected:
             break;
         case Need::Ceremony:
             app.mReferee->mScoreOpenGL = std::stoi(f.detail);
+            gamePhase = GamePhase::kCeremony;
             app.mMotion->startCeremony();
             break;
         case Need::Overlay:
@@ -133,8 +150,6 @@ protected:
             break;
         }
     }
-
-    fs::path mScratch;
 };
 
 TEST_P(LateMediaTest, AMissingFileEndsTheGameWithAnErrorNamingIt)
@@ -156,3 +171,82 @@ TEST_P(LateMediaTest, AMissingFileEndsTheGameWithAnErrorNamingIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LateMediaTest, ::testing::ValuesIn(lateFiles()), caseName);
+
+namespace
+{
+struct MissingSound
+{
+    std::string file;     // in run/suoni/
+    std::string language; // the anthem that plays is the language's
+};
+
+void PrintTo(const MissingSound& s, std::ostream* os)
+{
+    *os << s.file;
+}
+
+std::string soundCaseName(const ::testing::TestParamInfo<MissingSound>& info)
+{
+    return fs::path(info.param.file).stem().string();
+}
+
+const MissingSound kMissingSounds[] = {
+    {"click.wav", "ENG"},     {"engAnthem.mid", "ENG"}, {"itaAnthem.mid", "ITA"},
+    {"kickoff.mp3", "ENG"},   {"atmosphere.mp3", "ENG"}, {"goal.mp3", "ENG"},
+    {"champions.mp3", "ENG"},
+};
+} // namespace
+
+// A sound file missing from run/suoni/: its sound is left out, the "FMOD
+// errors:" box says so, and the match goes on to its end. Every case plays
+// the same way: the language screen and the instructions, the match, a
+// goal's cry, the ceremony.
+class MissingSoundTest : public ScratchCopyTest,
+                         public ::testing::WithParamInterface<MissingSound>
+{
+protected:
+    void SetUp() override
+    {
+        MessageBox::setHandler([this](const std::string& caption, const std::string& text) {
+            boxes.emplace_back(caption, text);
+        });
+        setUpWithout(fs::path("run") / "suoni" / GetParam().file);
+    }
+    void TearDown() override
+    {
+        ScratchCopyTest::TearDown();
+        MessageBox::setHandler(nullptr);
+    }
+
+    std::vector<std::pair<std::string, std::string>> boxes; // caption, text
+};
+
+TEST_P(MissingSoundTest, TheBoxSaysSoAndTheMatchGoesOnToItsEnd)
+{
+    const MissingSound& s = GetParam();
+    if (s.language == "ENG")
+        input.tap(keys::RIGHT); // the click
+    ASSERT_TRUE(renderFrames(2));
+    input.tap(keys::RETURN); // the anthem
+    ASSERT_TRUE(renderFrames(2));
+    input.tap(keys::RETURN); // the whistle and the crowd
+    ASSERT_TRUE(renderFrames(3));
+    ASSERT_EQ(gamePhase, GamePhase::kChooseFigure);
+    app.mSound->playGoal();
+    ASSERT_TRUE(renderFrames(3));
+    // The end of the match, as the motion driver brings it after the third
+    // goal.
+    app.mReferee->mScoreOpenGL = Referee::kWinningGoals;
+    gamePhase = GamePhase::kCeremony;
+    app.mMotion->startCeremony();
+    ASSERT_TRUE(renderFrames(10));
+    EXPECT_EQ(gamePhase, GamePhase::kCeremony);
+    saveScreenshot("missing-sound-" + fs::path(s.file).stem().string());
+
+    ASSERT_FALSE(boxes.empty()) << "no box for the missing " << s.file;
+    for (const auto& box : boxes)
+        EXPECT_EQ(box.first, "FMOD errors:") << box.second;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, MissingSoundTest, ::testing::ValuesIn(kMissingSounds),
+                         soundCaseName);
