@@ -3,9 +3,15 @@
 // with the same entities where they stand, the same camera and nothing
 // else, in the same run and the same window (1024x768 from run/ogre.cfg).
 // Run under a virtual display with Mesa's software GL (scripts/bench.sh).
-// Prints the median and 90th percentile of both and their ratio.
+// Prints the median and 90th percentile of both and their ratio; before
+// that, the time of the frame that answers Return on the instructions (the
+// match scene built, the crowd's sound decoded and started, the first match
+// frame drawn), and at the end the same for the start of the ceremony.
 #include "app/Application.h"
+#include "match/GamePhase.h"
+#include "match/MatchState.h"
 #include "match/Rendering.h"
+#include "motion/MotionDriver.h"
 #include "platform/EventProcessor.h"
 #include "platform/WindowInput.h"
 #include "tests/support/Keys.h"
@@ -53,6 +59,18 @@ void timeFrames(int n, std::vector<double>& ms)
                                                                start)
                          .count());
     }
+}
+
+// Milliseconds from now to the end of the next drawn frame, after `start`.
+template <typename Start>
+double timeToFirstFrame(Start start)
+{
+    const auto t0 = std::chrono::steady_clock::now();
+    start();
+    gClock.advance(kMsPerFrame);
+    app.mRoot->renderOneFrame();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+        .count();
 }
 
 double at(const std::vector<double>& sorted, double p)
@@ -121,7 +139,7 @@ int main()
     render(3);
     input.tap(keys::RETURN);
     render(2);
-    input.tap(keys::RETURN);
+    const double toMatch = timeToFirstFrame([&] { input.tap(keys::RETURN); });
     render(2);
 
     Ogre::Camera* matchCamera = app.mViewport->getCamera();
@@ -158,6 +176,14 @@ int main()
     std::printf("match frame: median %.2f ms, p90 %.2f ms\n", at(match, 0.5), at(match, 0.9));
     std::printf("bare frame:  median %.2f ms, p90 %.2f ms\n", at(bare, 0.5), at(bare, 0.9));
     std::printf("ratio match/bare (median): %.2f (aim <= 1.2)\n", at(match, 0.5) / at(bare, 0.5));
+
+    showBare(false);
+    const double toCeremony = timeToFirstFrame([] {
+        gamePhase = GamePhase::kCeremony;
+        app.mMotion->startCeremony();
+    });
+    std::printf("Return on the instructions to the first match frame drawn: %.0f ms\n", toMatch);
+    std::printf("start of the ceremony to its first frame drawn: %.0f ms\n", toCeremony);
     app.shutdown();
     WindowInput::setSource(nullptr);
     return 0;

@@ -3,8 +3,9 @@
 # window), driven with xdotool: the language screen, the kick-off scene and
 # a shot. For each stage: the game's and the X server's share of a core,
 # the frames shown per second (a preloaded swap logger notes every frame),
-# resident memory; and the start-up times: process start to the first
-# drawn frame, Return on the instructions to the first drawn match frame.
+# resident memory; and the start-up time: process start to the first drawn
+# frame. (The frames after Return on the instructions are timed in-process
+# by flickpit_bench_frame.)
 # Usage: game_stages.sh <flickpit binary> <run folder> <swap logger .so> [<label>]
 set -u
 BIN="$1"; RUN="$2"; SWAP_SO="$3"; LABEL="${4:-game}"
@@ -12,12 +13,15 @@ SECONDS_MEASURED="${CPU_SECONDS:-8}"
 source "$(dirname "$0")/../tests/blackbox/common.sh" "$BIN" "$RUN"
 SWAPS="$SCRATCH/swaps"
 
-# A private virtual display, so that its server's share can be read too.
-DISPLAY_NUM=$((200 + RANDOM % 600))
-Xvfb ":$DISPLAY_NUM" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# A private virtual display on a free number (the server picks it), so that
+# its server's share can be read too.
+exec {DISPLAY_FD}>"$SCRATCH/display"
+Xvfb -displayfd "$DISPLAY_FD" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 XVFB_PID=$!
+exec {DISPLAY_FD}>&-
 trap 'stop_game; kill -KILL $XVFB_PID 2>/dev/null; rm -rf "$SCRATCH"' EXIT
-export DISPLAY=":$DISPLAY_NUM"
+for _ in $(seq 40); do [ -s "$SCRATCH/display" ] && break; sleep 0.25; done
+export DISPLAY=":$(head -n 1 "$SCRATCH/display")"
 for _ in $(seq 40); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.25; done
 
 HZ=$(getconf CLK_TCK)
@@ -37,12 +41,6 @@ measure() {
                l, s, g / hz / d, x / hz / d, f / d, m }'
 }
 
-# The first frame at least 2 frames' time after the previous one, following
-# the time given: the frame that shows what a key press prepared.
-first_long_frame_after() {
-  awk -v t="$1" 'NR > 1 && $1 >= t && $1 - prev > 40 { print $1; exit } { prev = $1 }' "$SWAPS"
-}
-
 # The overview camera's view of a pitch-local point in the 1024 x 768
 # window (as tests/blackbox/first_shot.sh).
 screen_point() {
@@ -57,14 +55,12 @@ screen_point() {
 
 t_start=$(now_ms)
 start_game LD_PRELOAD="$SWAP_SO" SWAP_LOG="$SWAPS"
-win=$(wait_window FlickpitArena 90) || { echo "no game window"; exit 1; }
+win=$(wait_window FlickpitArena 90) || { echo "no game window"; cat "$SCRATCH/stderr"; exit 1; }
 sleep 3
 first=$(head -n 1 "$SWAPS")
 measure language "$SECONDS_MEASURED"
 send_key "$win" Return; sleep 1
-t_return=$(now_ms)
 send_key "$win" Return; sleep 5
-match=$(first_long_frame_after "$t_return")
 measure kick-off "$SECONDS_MEASURED"
 read -r px py < <(screen_point 9 100 -30)
 xdotool mousemove --window "$win" "$px" "$py"; sleep 1
@@ -74,6 +70,5 @@ send_key "$win" space; sleep 0.3
 measure shot 3
 sleep 8
 measure after-shot 2
-echo "$LABEL start-up: first drawn frame $((first - t_start)) ms after the process started;" \
-     "first match frame ${match:+$((match - t_return))} ms after Return on the instructions"
+echo "$LABEL start-up: first drawn frame $((first - t_start)) ms after the process started"
 key_until_exit "$win" Escape 30

@@ -31,6 +31,8 @@ xvfb-run -a -s "-screen 0 1280x1024x24" ./build/bench/flickpit_bench_frame 2>/de
 
 echo "== the game by stage (Xvfb, Mesa software GL, 1024x768)"
 if [ -n "${FLICKPIT_UNCAPPED_BIN:-}" ]; then
-  bash bench/game_stages.sh "$FLICKPIT_UNCAPPED_BIN" run build/bench/swap_counter.so uncapped 2>/dev/null
+  bash bench/game_stages.sh "$(realpath "$FLICKPIT_UNCAPPED_BIN")" "$PWD/run" \
+    "$PWD/build/bench/swap_counter.so" uncapped 2>/dev/null
 fi
-bash bench/game_stages.sh build/flickpit run build/bench/swap_counter.so capped 2>/dev/null
+bash bench/game_stages.sh "$PWD/build/flickpit" "$PWD/run" "$PWD/build/bench/swap_counter.so" \
+  capped 2>/dev/null
