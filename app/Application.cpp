@@ -3,6 +3,7 @@
 #include "app/CameraPlacement.h"
 #include "app/ConfigFileCheck.h"
 #include "app/GuiFrameListener.h"
+#include "app/MaterialCheck.h"
 #include "app/TextureCheck.h"
 #include "hud/Hud.h"
 #include "input/Keyboard.h"
@@ -13,6 +14,7 @@
 #include "motion/MotionDriver.h"
 #include "motion/SynchronizedMovement.h"
 #include "platform/EventProcessor.h"
+#include "platform/FrameLimiter.h"
 #include "platform/GameWindow.h"
 #include "rules/Referee.h"
 #include "rules/RuleMessages.h"
@@ -123,11 +125,10 @@ bool Application::setup()
     ConfigFileCheck::requireRenderSystem(*mRoot, "plugins.cfg");
     mOverlaySystem = new Ogre::OverlaySystem();
 
-    if (!mRoot->restoreConfig())
-    {
-        if (!mRoot->showConfigDialog(OgreBites::getNativeConfigDialog()))
-            return false;
-    }
+    if (mRoot->restoreConfig())
+        ConfigFileCheck::requireKnownOptions(*mRoot, "ogre.cfg");
+    else if (!mRoot->showConfigDialog(OgreBites::getNativeConfigDialog()))
+        return false;
 
     mRoot->initialise(false);
     mWindow = GameWindow::open(mRoot, "FlickpitArena");
@@ -138,6 +139,7 @@ bool Application::setup()
     mSceneMgr = mRoot->createSceneManager();
     mSceneMgr->addRenderQueueListener(mOverlaySystem);
     TextureCheck::install(mSceneMgr);
+    MaterialCheck::install(mSceneMgr);
 
     mCamera = mSceneMgr->createCamera("Camera");
     cameraHome = Ogre::Vector3(0, 15000, -35000);
@@ -273,5 +275,11 @@ void Application::createQuestionButtons()
 void Application::go()
 {
     mEventProcessor->startProcessingEvents(true);
-    mRoot->startRendering();
+    // The engine's own loop, with a cap at the display's refresh rate for
+    // when vertical sync is off or ignored by the driver.
+    FrameLimiter limiter(FrameLimiter::displayRefreshRate());
+    mRoot->getRenderSystem()->_initRenderTargets();
+    mRoot->clearEventTimes();
+    while (mRoot->renderOneFrame())
+        limiter.waitForNextFrame();
 }

@@ -46,7 +46,8 @@ public:
     // cancelled.
     bool setup();
 
-    // Runs the rendering loop until a frame listener ends it.
+    // Runs the rendering loop until a frame listener ends it, at most one
+    // frame per refresh of the display.
     void go();
 
     // Takes down the input side and the engine: the event processor, the

@@ -1,7 +1,10 @@
 #include "app/ConfigFileCheck.h"
 
 #include <OgreException.h>
+#include <OgreRenderSystem.h>
 #include <OgreRoot.h>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <cstring>
@@ -65,5 +68,25 @@ void ConfigFileCheck::requireRenderSystem(Ogre::Root& root, const std::string& p
                                  : "the plug-in list \"" + pluginsFile +
                                        "\" is missing from the working folder"),
                     "ConfigFileCheck");
+    }
+}
+
+void ConfigFileCheck::requireKnownOptions(Ogre::Root& root, const std::string& configFile)
+{
+    const Ogre::RenderSystem* rs = root.getRenderSystem();
+    if (!rs)
+        return;
+    for (const auto& entry : rs->getConfigOptions())
+    {
+        const Ogre::ConfigOption& option = entry.second;
+        const Ogre::StringVector& choices = option.possibleValues;
+        if (option.name == "Video Mode" || choices.empty() ||
+            std::find(choices.begin(), choices.end(), option.currentValue) != choices.end())
+            continue;
+        std::string list;
+        for (const std::string& choice : choices)
+            list += (list.empty() ? "" : ", ") + choice;
+        unusable(configFile, "holds \"" + option.name + "=" + option.currentValue +
+                                 "\", which is not one of: " + list);
     }
 }

@@ -25,4 +25,11 @@ public:
     // must have been loaded. Throws the engine's exception naming the
     // plug-in list otherwise.
     static void requireRenderSystem(Ogre::Root& root, const std::string& pluginsFile);
+
+    // After the saved configuration has been restored: every setting of the
+    // render system that has a list of choices holds one of them (the
+    // engine would silently take "Full Screen=Maybe" for No). The window
+    // size is left to VideoMode. Throws the engine's exception naming the
+    // file, the setting and the choices otherwise.
+    static void requireKnownOptions(Ogre::Root& root, const std::string& configFile);
 };

@@ -11,6 +11,8 @@ PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev libx11-dev timgm6mb-soundfont
   # tests
   libgtest-dev xvfb xauth xdotool x11-utils libgl1-mesa-dri
+  # benchmarks (scripts/bench.sh)
+  libbenchmark-dev
   # media tools
   sox libsox-fmt-mp3 lame espeak-ng fluidsynth imagemagick
   # installed game and Debian package: entry and metainfo checks, cpack -G DEB

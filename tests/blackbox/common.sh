@@ -49,7 +49,7 @@ fresh_scratch() {
 # A private copy of the media in place of the link, for tests that damage
 # them.
 copy_media() {
-  rm -f "$SCRATCH/media"
+  rm -rf "$SCRATCH/media"
   cp -r "$RUN_SRC/../media" "$SCRATCH/media"
 }
 

@@ -55,7 +55,8 @@ void WindowedGameTest::SetUp()
                                 "time (ctest does), e.g. with --gtest_filter";
     gSetUpOnce = true;
     clock.install();
-    ASSERT_EQ(chdir(runFolder().c_str()), 0);
+    const std::string folder = runFolder();
+    ASSERT_EQ(chdir(folder.c_str()), 0) << folder;
     // The scripted input stands in for the window's: every started event
     // processor sees it, the game's and the debug overlay listener's.
     WindowInput::setSource(&input);

@@ -26,10 +26,9 @@ protected:
     // the game then runs in a scratch copy of run/ with that video mode.
     std::string mVideoMode;
 
-private:
-    std::string runFolder() const;
-
-public:
+    // The game's working folder for the set-up: the repository's run/, a
+    // scratch copy with mVideoMode, or a damaged copy a test gives.
+    virtual std::string runFolder() const;
 
 public:
 
