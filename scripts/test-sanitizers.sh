@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Builds the game and its tests with AddressSanitizer and
-# UndefinedBehaviorSanitizer in build-asan/ and runs them: every logic test,
-# every in-process window test (the endurance test with its first ten seeds
-# and one whole match, to keep the run within CI's time), then a whole
-# scripted match under LeakSanitizer, which must report no leak that comes
-# from the game's own code. Options: tests/sanitizers/.
+# UndefinedBehaviorSanitizer in build-asan/ and runs them: every logic test
+# and every in-process window test (the whole matches and the endurance run
+# included), then a whole scripted match under LeakSanitizer, which must
+# report no leak that comes from the game's own code. Options:
+# tests/sanitizers/.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 ROOT="$(pwd)"
@@ -25,7 +25,7 @@ env -u DISPLAY ctest -L headless --output-on-failure -j 2 || status=1
 
 echo "== sanitizers: window tests"
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest -L window -j 2 --output-on-failure \
-  -E '^blackbox[.]|MonkeyTest.*/([1-5][0-9])$|WholeMatchTest.*/[12]$' || status=1
+  -E '^blackbox[.]' || status=1
 
 echo "== leaks: a whole scripted match"
 log="$(mktemp)"
