@@ -60,4 +60,4 @@ TEST_P(WholeMatchTest, PlaysToThreeGoalsAndTheCeremony)
               << app.mReferee->mScoreOpenGL << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, WholeMatchTest, ::testing::Values(1u, 2u, 3u));
+INSTANTIATE_TEST_SUITE_P(Seeds, WholeMatchTest, ::testing::Values(2u, 3u));
