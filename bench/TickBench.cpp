@@ -26,13 +26,6 @@
 
 namespace
 {
-// The pitch as the match scene has it (match/Rendering.cpp).
-const Ogre::Vector3 kPitchScale(300.0f, 0.2f, 400.0f);
-const Ogre::Vector3 kBallScale(0.13333334f, 200.0f, 0.1f);
-const Ogre::Vector3 kFigureScale(0.125f, 150.0f, 0.1f);
-const Ogre::Vector3 kFenceScale(1.18f, 1000.0f, 0.955f);
-const Ogre::Vector3 kFencePosition(1.8f, -200.0f, 1.5f);
-const Ogre::Vector3 kGoalScale(0.17f, 250.0f, 0.12f);
 
 // The shot: the ball struck hard across the home half, into the figures.
 const Ogre::Vector3 kShotDirection = Ogre::Vector3(1.0f, 0.0f, -0.25f).normalisedCopy();
@@ -95,22 +88,22 @@ struct HeadlessMatch
         app.mLanguage = "ENG";
 
         Ogre::SceneNode* field = scene->getRootSceneNode()->createChildSceneNode();
-        field->setScale(kPitchScale);
+        field->setScale(Roster::kPitchScale);
         Ogre::Entity* floor = scene->createEntity("pavimento", "cube.mesh");
         floor->setQueryFlags(100);
         field->attachObject(floor);
         Ogre::Entity* fence = scene->createEntity("staccionata", "staccionata.mesh");
         fence->setQueryFlags(101);
-        placed(field, fence, kFencePosition, kFenceScale);
+        placed(field, fence, Roster::kFencePosition, Roster::kFenceScale);
         for (int side = 0; side < 2; ++side)
         {
             Ogre::Entity* goal = scene->createEntity(side ? "porta2" : "porta1", "porta.mesh");
             goal->setQueryFlags(side ? 103 : 102);
-            placed(field, goal, Ogre::Vector3(-0.2f, 0, side ? 43.8f : -43.8f), kGoalScale);
+            placed(field, goal, side ? Roster::kGoal2Position : Roster::kGoal1Position, Roster::kGoalScale);
         }
 
         Ogre::Entity* ball = scene->createEntity("pallone", "pallone.mesh");
-        rendering.mBall = add(placed(field, ball, Roster::kBallSpot, kBallScale), ball, "pallone",
+        rendering.mBall = add(placed(field, ball, Roster::kBallSpot, Roster::kBallScale), ball, "pallone",
                               "pallone", "", "pallone");
         const Ogre::Entity* firstOfSide = nullptr;
         for (const RosterEntry& row : Roster::kEntries)
@@ -119,7 +112,7 @@ struct HeadlessMatch
                                        : firstOfSide->clone(row.entity);
             if (row.mesh && row.kind == std::string("omino"))
                 firstOfSide = e;
-            rendering.*row.member = add(placed(field, e, row.kickOff, kFigureScale), e, row.kind,
+            rendering.*row.member = add(placed(field, e, row.kickOff, Roster::kFigureScale), e, row.kind,
                                         row.name, row.team, row.skin);
         }
     }

@@ -22,17 +22,6 @@
 
 namespace
 {
-// The pitch node's scale: every game position is in its local frame.
-const Ogre::Vector3 kPitchScale(300.0f, 0.2f, 400.0f);
-// Scales in the pitch's frame that give the meshes their world size.
-const Ogre::Vector3 kBallScale(0.13333334f, 200.0f, 0.1f);
-const Ogre::Vector3 kFigureScale(0.125f, 150.0f, 0.1f);
-const Ogre::Vector3 kFenceScale(1.18f, 1000.0f, 0.955f);
-const Ogre::Vector3 kFencePosition(1.8f, -200.0f, 1.5f);
-const Ogre::Vector3 kGoalScale(0.17f, 250.0f, 0.12f);
-const Ogre::Vector3 kGoal1Position(-0.2f, 0.0f, -43.8f);
-const Ogre::Vector3 kGoal2Position(-0.2f, 0.0f, 43.8f);
-
 // The power marker's height on the ball's bar.
 constexpr float kBallMarkerHeight = 30.0f;
 // Where the camera looks while it flies down to a figure.
@@ -124,33 +113,33 @@ void Rendering::createScene()
     }
 
     mFieldNode = childNode(scene()->getRootSceneNode(), "CampoNode", floor);
-    mFieldNode->setScale(kPitchScale);
+    mFieldNode->setScale(Roster::kPitchScale);
 
     Ogre::SceneNode* ballNode = childNode(mFieldNode, "PalloneNode", ball);
-    ballNode->setScale(kBallScale);
+    ballNode->setScale(Roster::kBallScale);
     ballNode->setPosition(Roster::kBallSpot);
     mBall = new MovingBody(ballNode, Ogre::Vector3::ZERO, 0, "pallone", "pallone", "", "",
                            "pallone");
     tieBody("pallone", mBall);
 
     mFenceNode = childNode(mFieldNode, "StaccNode", fence);
-    mFenceNode->setPosition(kFencePosition);
-    mFenceNode->setScale(kFenceScale);
+    mFenceNode->setPosition(Roster::kFencePosition);
+    mFenceNode->setScale(Roster::kFenceScale);
 
     mGoal1Node = childNode(mFieldNode, "Porta1Node", goal1);
-    mGoal1Node->setScale(kGoalScale);
-    mGoal1Node->setPosition(kGoal1Position);
+    mGoal1Node->setScale(Roster::kGoalScale);
+    mGoal1Node->setPosition(Roster::kGoal1Position);
 
     mGoal2Node = childNode(mFieldNode, "Porta2Node", goal2);
     mGoal2Node->yaw(Ogre::Degree(180), Ogre::Node::TS_LOCAL);
-    mGoal2Node->setScale(kGoalScale);
-    mGoal2Node->setPosition(kGoal2Position);
+    mGoal2Node->setScale(Roster::kGoalScale);
+    mGoal2Node->setPosition(Roster::kGoal2Position);
 
     const bool italian = app.mLanguage == "ITA";
     for (const RosterEntry& row : Roster::kEntries)
     {
         Ogre::SceneNode* node = childNode(mFieldNode, row.node, scene()->getEntity(row.entity));
-        node->setScale(kFigureScale);
+        node->setScale(Roster::kFigureScale);
         node->setPosition(row.kickOff);
         MovingBody* body =
             new MovingBody(node, Ogre::Vector3::ZERO, 0, row.kind, row.name,

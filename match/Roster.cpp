@@ -31,3 +31,12 @@ const RosterEntry Roster::kEntries[Roster::kFigures] = {
 };
 
 const Ogre::Vector3 Roster::kBallSpot(0.7f, 1600.0f, 0.0f);
+
+const Ogre::Vector3 Roster::kPitchScale(300.0f, 0.2f, 400.0f);
+const Ogre::Vector3 Roster::kBallScale(0.13333334f, 200.0f, 0.1f);
+const Ogre::Vector3 Roster::kFigureScale(0.125f, 150.0f, 0.1f);
+const Ogre::Vector3 Roster::kFenceScale(1.18f, 1000.0f, 0.955f);
+const Ogre::Vector3 Roster::kFencePosition(1.8f, -200.0f, 1.5f);
+const Ogre::Vector3 Roster::kGoalScale(0.17f, 250.0f, 0.12f);
+const Ogre::Vector3 Roster::kGoal1Position(-0.2f, 0.0f, -43.8f);
+const Ogre::Vector3 Roster::kGoal2Position(-0.2f, 0.0f, 43.8f);

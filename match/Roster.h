@@ -35,4 +35,16 @@ public:
 
     // Where the ball waits for every kick-off.
     static const Ogre::Vector3 kBallSpot;
+
+    // The pitch node's scale: every game position is in its local frame.
+    static const Ogre::Vector3 kPitchScale;
+    // Scales and places in the pitch's frame that give the meshes their
+    // world size.
+    static const Ogre::Vector3 kBallScale;
+    static const Ogre::Vector3 kFigureScale;
+    static const Ogre::Vector3 kFenceScale;
+    static const Ogre::Vector3 kFencePosition;
+    static const Ogre::Vector3 kGoalScale;
+    static const Ogre::Vector3 kGoal1Position;
+    static const Ogre::Vector3 kGoal2Position;
 };
