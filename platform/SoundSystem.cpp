@@ -1,5 +1,6 @@
 #include "platform/SoundSystem.h"
 
+#include "platform/AlsaMessages.h"
 #include "platform/Sound.h"
 
 #include <SDL2/SDL.h>
@@ -28,6 +29,8 @@ const char* const kSoundFonts[] = {
 
 bool openOutput(std::string& failure)
 {
+    // Whatever fails is said once, by the caller.
+    AlsaMessages quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
     {
         failure = SDL_GetError();

@@ -3,6 +3,7 @@
 #include "tests/support/SoundTest.h"
 #include "tests/support/SoundTestMedia.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -247,6 +248,19 @@ TEST_F(SoundManagerTest, WithoutAnAudioDeviceTheGameRunsSilently)
     sound->releaseAnthem();
     EXPECT_TRUE(boxes.empty());
     EXPECT_TRUE(isPlaying(sound->mAtmosphere));
+}
+
+TEST_F(SoundManagerTest, WithoutASoundCardStderrHasTheGameLineOnly)
+{
+    useAudioDriver("alsa");
+    writeAllSounds(0.2);
+    testing::internal::CaptureStderr();
+    start();
+    const std::string err = testing::internal::GetCapturedStderr();
+    if (!sound->mSystem->isSilentFallback())
+        GTEST_SKIP() << "this machine has a sound card";
+    EXPECT_EQ(err.rfind("Sound: no audio device", 0), 0u) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
 
 TEST_F(SoundManagerTest, AWholeRunWithTheGameSoundsRaisesNoError)
