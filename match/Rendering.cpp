@@ -12,6 +12,7 @@
 #include "motion/MovingBody.h"
 #include "motion/SynchronizedMovement.h"
 #include "platform/PointerMode.h"
+#include "platform/WindowInput.h"
 #include "rules/Referee.h"
 #include "rules/RuleMessages.h"
 #include "sound/SoundManager.h"
@@ -181,6 +182,10 @@ std::vector<MovingBody*> Rendering::allBodies() const
 
 bool Rendering::frameStarted(const Ogre::FrameEvent&)
 {
+    // The frame's input comes before its ticks: a key or a click lands
+    // before the simulation moves on, wherever the engine happens to keep
+    // this listener among the event processors.
+    WindowInput::pumpForFrame();
     mTicker.runFrame([this] { tick(); });
     // Aiming and placing the goalkeeper follow the mouse's own motion,
     // which the window's edge does not stop.

@@ -53,9 +53,23 @@ int SimulationTicker::ticksDue()
 int SimulationTicker::runFrame(const std::function<void()>& tick)
 {
     const int ticks = ticksDue();
+    mHeld = false;
     for (int i = 0; i < ticks; ++i)
+    {
         tick();
+        if (mHeld)
+        {
+            mHeld = false;
+            mOwed += (ticks - i - 1) * kTickUnits;
+            return i + 1;
+        }
+    }
     return ticks;
+}
+
+void SimulationTicker::holdRestOfFrame()
+{
+    mHeld = true;
 }
 
 void SimulationTicker::pause(long long ms)

@@ -29,8 +29,14 @@ public:
     // the time since the previous call.
     int ticksDue();
 
-    // ticksDue, running `tick` that many times; returns the count.
+    // ticksDue, running `tick` that many times; returns the ticks run.
     int runFrame(const std::function<void()>& tick);
+
+    // Called from a running tick: the frame runs no more ticks after it,
+    // and the time of the ticks it leaves stays owed to the next frame. A
+    // driver that must act between two exact ticks (input that is to land
+    // on the same tick at any frame rate) stops the frame there.
+    void holdRestOfFrame();
 
     // How many ticks one frame may run at most; kMaxTicksPerFrame unless a
     // test wants a match to pass in fewer drawn frames.
@@ -49,4 +55,5 @@ private:
     // the carry is exact.
     long long mOwed;
     int mMaxTicksPerFrame;
+    bool mHeld = false;
 };

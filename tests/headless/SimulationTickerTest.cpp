@@ -103,3 +103,27 @@ TEST(SimulationTickerTest, ReadsTheInstalledClockAndIgnoresAClockGoingBack)
     clock.advance(17);
     EXPECT_EQ(ticker.ticksDue(), 1);
 }
+
+TEST(SimulationTickerTest, AHeldFrameLeavesItsRemainingTicksOwed)
+{
+    ManualClock clock;
+    SimulationTicker ticker(&clock);
+    ticker.restart();
+    int runs = 0;
+    clock.advance(67); // four ticks and 1/3 ms
+    EXPECT_EQ(ticker.runFrame([&] {
+        if (++runs == 1)
+            ticker.holdRestOfFrame();
+    }),
+              1);
+    // The next frame, with no time of its own, runs the three held ticks;
+    // a hold in its last tick leaves nothing owed but the carry.
+    EXPECT_EQ(ticker.runFrame([&] {
+        if (++runs == 4)
+            ticker.holdRestOfFrame();
+    }),
+              3);
+    clock.advance(17); // 17 1/3 ms with the carry
+    EXPECT_EQ(ticker.runFrame([&] { ++runs; }), 1);
+    EXPECT_EQ(runs, 5);
+}
