@@ -8,13 +8,18 @@
 #     language screen, the kick-off scene and a shot, and its start-up
 #     times. The game's loop is capped at the display's refresh rate; for
 #     the uncapped figures give FLICKPIT_UNCAPPED_BIN, a build of a commit
-#     before the cap (e.g. 4605a2b^).
-# Not part of scripts/test.sh.
+#     before the cap (e.g. 4605a2b^);
+#   - a whole scripted match drawn at 30, 60 and 144 frames/s and uncapped
+#     (Xvfb, 320x240, two matches at a time): the ticks to the ceremony, the
+#     score and every body's final place must be the same at every rate;
+#     the game's resident memory after every shot and at its peak.
+# Not part of scripts/test.sh. FLICKPIT_BENCH_SKIP_MATCH=1 leaves out the
+# whole matches, which take most of the time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh
-cmake --build build -j2 --target flickpit_bench_tick flickpit_bench_frame
+cmake --build build -j2 --target flickpit_bench_tick flickpit_bench_frame flickpit_bench_match
 mkdir -p build/bench
 gcc -O2 -shared -fPIC -o build/bench/swap_counter.so bench/swap_counter.c -ldl
 
@@ -36,3 +41,27 @@ if [ -n "${FLICKPIT_UNCAPPED_BIN:-}" ]; then
 fi
 bash bench/game_stages.sh "$PWD/build/flickpit" "$PWD/run" "$PWD/build/bench/swap_counter.so" \
   capped 2>/dev/null
+
+[ -n "${FLICKPIT_BENCH_SKIP_MATCH:-}" ] && exit 0
+echo "== a whole scripted match at 30, 60, 144 frames/s and uncapped (Xvfb, Mesa software GL, 320x240)"
+match() {
+  FLICKPIT_BENCH_FPS="$1" FLICKPIT_BENCH_MEMORY_TRACE="$PWD/build/bench/memory-by-shot-$1.txt" \
+    timeout -s KILL 5400 xvfb-run -a -s "-screen 0 1280x1024x24" \
+    ./build/bench/flickpit_bench_match >"build/bench/match-$1.txt" 2>/dev/null || true
+}
+# The 144 frames/s match draws as many frames as the other three together.
+match 144 & { match 30; match 60; match uncapped; } & wait
+results=0
+for rate in 30 60 144 uncapped; do
+  if grep -h -E '^(match|memory) at' "build/bench/match-$rate.txt"; then
+    results=$((results + 1))
+  else
+    echo "match at $rate frames/s: no result"; tail -5 "build/bench/match-$rate.txt"
+  fi
+done
+outcomes=$(grep -h '^match at' build/bench/match-*.txt | sed 's/.*: \(ceremony.*places [0-9a-f]*\).*/\1/' | sort -u | wc -l)
+if [ "$results" -eq 4 ] && [ "$outcomes" -eq 1 ]; then
+  echo "determinism: the same ticks, score and final places at every rate"
+else
+  echo "determinism: NOT the same at every rate"; exit 1
+fi

@@ -32,7 +32,7 @@ log="$(mktemp)"
 ASAN_OPTIONS="${ASAN_OPTIONS/detect_leaks=0/detect_leaks=1}" \
 LSAN_OPTIONS="suppressions=$ROOT/tests/sanitizers/lsan.supp:print_suppressions=0" \
   timeout -s KILL 600 xvfb-run -a -s "-screen 0 1280x1024x24" \
-  ./tests/flickpit_window_tests --gtest_filter='Seeds/WholeMatchTest.*/2' >"$log" 2>&1
+  ./tests/flickpit_window_tests --gtest_filter='Seeds/WholeMatchTest.*/seed3' >"$log" 2>&1
 # A leak is the game's when a frame of its stack is in the game's sources.
 ours=$(awk '/leak of/ {stack = $0; next} /^ +#[0-9]/ {stack = stack "\n" $0; next}
             /^$/ { if (stack ~ /\/(app|match|motion|input|rules|hud|sound|platform)\/[A-Za-z]+\.cpp/) print stack; stack = "" }' "$log")

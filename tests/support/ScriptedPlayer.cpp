@@ -26,8 +26,12 @@ namespace
 {
 // How much of a window width turns the aimed figure by one degree.
 constexpr float kWidthPerDegree = 1.0f / 40.0f;
-// The marker strides half a unit a tick.
-constexpr float kMarkerTolerance = ScriptedPlayer::kTicksPerFrame * 0.5f / 2 + 0.5f;
+// The marker strides half a unit a tick: looked at every kTicksPerFrame
+// ticks it is near enough within this, looked at every tick within half a
+// stride.
+constexpr float kMarkerStride = 0.5f;
+constexpr float kMarkerTolerance = ScriptedPlayer::kTicksPerFrame * kMarkerStride / 2 + 0.5f;
+constexpr float kMarkerToleranceOnTicks = kMarkerStride / 2;
 // The goalkeeper is sometimes chosen; a figure that cannot be picked is
 // tried a few times before another is chosen.
 constexpr int kKeeperChance = 8;
@@ -67,7 +71,8 @@ ScriptedPlayer::ScriptedPlayer(WindowedGameTest& game, unsigned seed)
 
 void ScriptedPlayer::prepare()
 {
-    app.mRendering->mTicker.setMaxTicksPerFrame(kTicksPerFrame);
+    if (!mMsBeforeFrame)
+        app.mRendering->mTicker.setMaxTicksPerFrame(kTicksPerFrame);
 }
 
 bool ScriptedPlayer::playMatch(int maxFrames)
@@ -90,12 +95,50 @@ bool ScriptedPlayer::playMatch(int maxFrames)
     return false;
 }
 
+void ScriptedPlayer::playOnTicks(std::function<long long()> msBeforeFrame)
+{
+    mMsBeforeFrame = std::move(msBeforeFrame);
+    std::function<void()> before = app.mRendering->mAfterTick;
+    app.mRendering->mAfterTick = [this, before] {
+        if (before)
+            before();
+        ++mTicks;
+        if (gamePhase == GamePhase::kCeremony && mCeremonyTick == 0)
+            mCeremonyTick = mTicks;
+        if (hasSomethingToDo())
+        {
+            mDue = true;
+            app.mRendering->mTicker.holdRestOfFrame();
+        }
+    };
+}
+
+bool ScriptedPlayer::hasSomethingToDo()
+{
+    switch (gamePhase)
+    {
+    case GamePhase::kChooseFigure:
+    case GamePhase::kAim:
+    case GamePhase::kKeeperQuestion:
+    case GamePhase::kPlaceKeeper:
+        return true;
+    case GamePhase::kPower:
+        return markerNearTarget(kMarkerToleranceOnTicks);
+    case GamePhase::kCeremony:
+        // The match is over: the frame ends on its last tick, so that what
+        // it ended with can be looked at.
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool ScriptedPlayer::render(int frames)
 {
     for (int i = 0; i < frames; ++i)
     {
         ++mFrames;
-        if (!mGame.renderFrames(1, kMsPerFrame))
+        if (!mGame.renderFrames(1, mMsBeforeFrame ? mMsBeforeFrame() : kMsPerFrame))
             return false;
         noticeMoments();
     }
@@ -121,6 +164,15 @@ bool ScriptedPlayer::step()
                       << app.mReferee->getAttackingTeam() << "\n";
         last = gamePhase;
     }
+    // On ticks the player acts only where a tick left it something to do.
+    if (!mMsBeforeFrame || mDue)
+        act();
+    mDue = false;
+    return render();
+}
+
+void ScriptedPlayer::act()
+{
     switch (gamePhase)
     {
     case GamePhase::kChooseFigure:
@@ -145,7 +197,6 @@ bool ScriptedPlayer::step()
         // Camera flights and shots in motion: watch.
         break;
     }
-    return render();
 }
 
 void ScriptedPlayer::noticeMoments()
@@ -289,10 +340,15 @@ void ScriptedPlayer::aim()
     mGame.input.tap(keys::SPACE, ' ');
 }
 
-void ScriptedPlayer::stopMarker()
+bool ScriptedPlayer::markerNearTarget(float tolerance)
 {
     Ogre::SceneNode* marker = app.mRendering->mPowerMarkerNode;
-    if (!marker || std::fabs(marker->getPosition().x - mMarkerTarget) <= kMarkerTolerance)
+    return !marker || std::fabs(marker->getPosition().x - mMarkerTarget) <= tolerance;
+}
+
+void ScriptedPlayer::stopMarker()
+{
+    if (markerNearTarget(mMsBeforeFrame ? kMarkerToleranceOnTicks : kMarkerTolerance))
     {
         mGame.input.tap(keys::SPACE, ' ');
         ++mShots;

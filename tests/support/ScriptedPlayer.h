@@ -3,6 +3,7 @@
 #include <OgreVector.h>
 
 #include <functional>
+#include <utility>
 #include <random>
 #include <string>
 
@@ -28,6 +29,13 @@ public:
     // Lets the game run kTicksPerFrame ticks a frame.
     void prepare();
 
+    // Plays on tick boundaries instead: the player looks at the match after
+    // every tick and, when it has something to do, holds the frame's
+    // remaining ticks, so that its input lands between the same two ticks
+    // whatever the frame rate. Each drawn frame moves the game's clock on by
+    // msBeforeFrame() and may run as many ticks as the game allows.
+    void playOnTicks(std::function<long long()> msBeforeFrame);
+
     // Plays until the ceremony is on screen; at most maxFrames rendered
     // frames. False if the match did not end in time or the loop ended.
     bool playMatch(int maxFrames);
@@ -38,6 +46,10 @@ public:
 
     int shotsFired() const { return mShots; }
     int framesRendered() const { return mFrames; }
+    // Ticks run since playOnTicks, and the tick the ceremony began on (0
+    // before it).
+    long long ticksPlayed() const { return mTicks; }
+    long long ceremonyTick() const { return mCeremonyTick; }
 
     // One step of play by phase, then a frame; false once the game loop
     // has ended.
@@ -45,6 +57,10 @@ public:
 
 private:
     bool render(int frames = 1);
+    void act();
+    // Whether the match, as the last tick left it, waits for the player.
+    bool hasSomethingToDo();
+    bool markerNearTarget(float tolerance);
     void chooseFigure();
     void aim();
     void stopMarker();
@@ -68,4 +84,9 @@ private:
     int mLastScore = 0;
     bool mQuestionSeen = false;
     int mWhistles = 0;
+    // Playing on ticks.
+    std::function<long long()> mMsBeforeFrame;
+    bool mDue = false;
+    long long mTicks = 0;
+    long long mCeremonyTick = 0;
 };
