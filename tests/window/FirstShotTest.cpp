@@ -514,8 +514,35 @@ class ShotAtAnyFrameRateTest : public WindowedGameTest
 {
 };
 
-// The same shot, with the same aim and power, played at three frame
-// rates, ends in exactly the same places.
+// The engine calls its frame listeners in no fixed order. Whichever comes
+// first, the frame's input is delivered before any of its ticks run: Space
+// stops the power marker where the frame found it, not some ticks later.
+TEST_F(ShotAtAnyFrameRateTest, AFramesInputLandsBeforeItsTicks)
+{
+    enterMatch("ITA");
+    app.mSelection->select(app.mRendering->mcCentravanti);
+    app.mMouse->prepareShot(app.mSelection);
+    ASSERT_TRUE(renderUntilPhase(GamePhase::kAim));
+    input.tap(keys::SPACE, ' ');
+    ASSERT_TRUE(renderFrames(3));
+    ASSERT_EQ(gamePhase, GamePhase::kPower);
+
+    int ticksBeforeTheKeys = 0;
+    app.mRendering->mAfterTick = [&] {
+        if (!input.empty())
+            ++ticksBeforeTheKeys;
+    };
+    input.tap(keys::SPACE, ' ');
+    // The match's listener called ahead of the event processors, with four
+    // ticks due.
+    clock.advance(67);
+    ASSERT_TRUE(app.mRendering->frameStarted(Ogre::FrameEvent{}));
+    app.mRendering->mAfterTick = nullptr;
+    EXPECT_EQ(ticksBeforeTheKeys, 0);
+    EXPECT_EQ(gamePhase, GamePhase::kShot);
+    EXPECT_TRUE(renderFrames(1));
+}
+
 TEST_F(ShotAtAnyFrameRateTest, EndsBitIdentical)
 {
     enterMatch("ITA");
