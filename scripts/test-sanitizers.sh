@@ -23,11 +23,12 @@ status=0
 echo "== sanitizers: logic tests"
 env -u DISPLAY ctest -L headless --output-on-failure -j 2 || status=1
 
+# The seed-3 whole match runs below, under LeakSanitizer as well.
 echo "== sanitizers: window tests"
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest -L window -j 2 --output-on-failure \
-  -E '^blackbox[.]' || status=1
+  -E '^blackbox[.]|WholeMatchTest.*/seed3( |$)' || status=1
 
-echo "== leaks: a whole scripted match"
+echo "== sanitizers and leaks: a whole scripted match"
 log="$(mktemp)"
 ASAN_OPTIONS="${ASAN_OPTIONS/detect_leaks=0/detect_leaks=1}" \
 LSAN_OPTIONS="suppressions=$ROOT/tests/sanitizers/lsan.supp:print_suppressions=0" \
