@@ -25,29 +25,39 @@ stop_game() {
   GAME_PID=""; WATCHDOG_PID=""
 }
 
-# Waits for a window whose whole title matches; prints its id.
-wait_window() {
-  local title="$1" secs="${2:-60}" id=""
+# Runs a command every quarter second until it prints something, while
+# the game runs: poll_for <seconds> <command...>. Prints the first line and
+# succeeds; fails when the game has ended or the time is up.
+poll_for() {
+  local secs="$1" found=""; shift
   for _ in $(seq $((secs * 4))); do
-    id=$(xdotool search --name "^${title}\$" 2>/dev/null | head -n 1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
+    found=$("$@" | head -n 1)
+    [ -n "$found" ] && { echo "$found"; return 0; }
     kill -0 "$GAME_PID" 2>/dev/null || return 1
     sleep 0.25
   done
   return 1
 }
 
-# Waits for a message box by its title; prints its id. (The box's title is
-# a UTF-8 property that xdotool does not read, xwininfo does.)
+# The ids of the windows whose whole title is $1.
+windows_titled() {
+  xdotool search --name "^$1\$" 2>/dev/null
+}
+
+# The ids of the message boxes titled $1. (The box's title is a UTF-8
+# property that xdotool does not read, xwininfo does.)
+boxes_titled() {
+  xwininfo -root -tree 2>/dev/null | grep -F "\"$1\":" | awk '{print $1}'
+}
+
+# Waits for a window whose whole title matches; prints its id.
+wait_window() {
+  poll_for "${2:-60}" windows_titled "$1"
+}
+
+# Waits for a message box by its title; prints its id.
 wait_box() {
-  local title="$1" secs="${2:-60}" id=""
-  for _ in $(seq $((secs * 4))); do
-    id=$(xwininfo -root -tree 2>/dev/null | grep -F "\"${title}\":" | awk '{print $1}' | head -n 1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    kill -0 "$GAME_PID" 2>/dev/null || return 1
-    sleep 0.25
-  done
-  return 1
+  poll_for "${2:-60}" boxes_titled "$1"
 }
 
 # True once the game has ended: sets EXIT_CODE to its exit code and
