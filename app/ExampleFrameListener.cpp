@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/EventProcessor.h"
 #include "platform/InputReader.h"
+#include "platform/KeyCodes.h"
 
 #include <OgreCamera.h>
 #include <OgreMaterialManager.h>
@@ -21,26 +22,6 @@
 
 namespace
 {
-// Classic key codes of the debug keys.
-constexpr int KEY_ESCAPE = 1;
-constexpr int KEY_W = 17;
-constexpr int KEY_R = 19;
-constexpr int KEY_T = 20;
-constexpr int KEY_P = 25;
-constexpr int KEY_A = 30;
-constexpr int KEY_S = 31;
-constexpr int KEY_D = 32;
-constexpr int KEY_F = 33;
-constexpr int KEY_K = 37;
-constexpr int KEY_M = 50;
-constexpr int KEY_SYSRQ = 183;
-constexpr int KEY_UP = 200;
-constexpr int KEY_PGUP = 201;
-constexpr int KEY_LEFT = 203;
-constexpr int KEY_RIGHT = 205;
-constexpr int KEY_DOWN = 208;
-constexpr int KEY_PGDOWN = 209;
-
 // The camera-details switch of the P key, for the whole process.
 bool gDisplayCameraDetails = false;
 
@@ -234,45 +215,45 @@ bool ExampleFrameListener::pollDebugKeys()
 {
     InputReader& in = *mInputReader;
 
-    if (in.isKeyDown(KEY_A))
+    if (in.isKeyDown(KeyCodes::kA))
         mTranslation.x = -mMoveStep;
-    if (in.isKeyDown(KEY_D))
+    if (in.isKeyDown(KeyCodes::kD))
         mTranslation.x = mMoveStep;
-    if (in.isKeyDown(KEY_UP) || in.isKeyDown(KEY_W))
+    if (in.isKeyDown(KeyCodes::kUp) || in.isKeyDown(KeyCodes::kW))
         mTranslation.z = -mMoveStep;
-    if (in.isKeyDown(KEY_DOWN) || in.isKeyDown(KEY_S))
+    if (in.isKeyDown(KeyCodes::kDown) || in.isKeyDown(KeyCodes::kS))
         mTranslation.z = mMoveStep;
-    if (in.isKeyDown(KEY_PGUP))
+    if (in.isKeyDown(KeyCodes::kPageUp))
         mTranslation.y = mMoveStep;
-    if (in.isKeyDown(KEY_PGDOWN))
+    if (in.isKeyDown(KeyCodes::kPageDown))
         mTranslation.y = -mMoveStep;
-    if (in.isKeyDown(KEY_RIGHT))
+    if (in.isKeyDown(KeyCodes::kRight))
         mCamera->yaw(-mTurnStep);
-    if (in.isKeyDown(KEY_LEFT))
+    if (in.isKeyDown(KeyCodes::kLeft))
         mCamera->yaw(mTurnStep);
 
-    if (in.isKeyDown(KEY_ESCAPE))
+    if (in.isKeyDown(KeyCodes::kEscape))
         return false;
 
-    if (mSwitchingAllowed && in.isKeyDown(KEY_M) && mToggleDelay <= 0)
+    if (mSwitchingAllowed && in.isKeyDown(KeyCodes::kM) && mToggleDelay <= 0)
     {
         mBufferedMouse = !mBufferedMouse;
         in.setBufferedInput(mBufferedKeys, mBufferedMouse);
         mToggleDelay = 1;
     }
-    if (mSwitchingAllowed && in.isKeyDown(KEY_K) && mToggleDelay <= 0)
+    if (mSwitchingAllowed && in.isKeyDown(KeyCodes::kK) && mToggleDelay <= 0)
     {
         mBufferedKeys = !mBufferedKeys;
         in.setBufferedInput(mBufferedKeys, mBufferedMouse);
         mToggleDelay = 1;
     }
-    if (in.isKeyDown(KEY_F) && mToggleDelay <= 0)
+    if (in.isKeyDown(KeyCodes::kF) && mToggleDelay <= 0)
     {
         mStatsOn = !mStatsOn;
         setStatisticsVisible(mStatsOn);
         mToggleDelay = 1;
     }
-    if (in.isKeyDown(KEY_T) && mToggleDelay <= 0)
+    if (in.isKeyDown(KeyCodes::kT) && mToggleDelay <= 0)
     {
         Ogre::TextureFilterOptions filtering;
         switch (mFiltering)
@@ -298,7 +279,7 @@ bool ExampleFrameListener::pollDebugKeys()
         setStatisticsVisible(mStatsOn);
         mToggleDelay = 1;
     }
-    if (in.isKeyDown(KEY_SYSRQ) && mToggleDelay <= 0)
+    if (in.isKeyDown(KeyCodes::kSysRq) && mToggleDelay <= 0)
     {
         char name[32];
         std::snprintf(name, sizeof name, "screenshot_%u.png", ++mScreenshotCount);
@@ -306,7 +287,7 @@ bool ExampleFrameListener::pollDebugKeys()
         mToggleDelay = 0.5f;
         setDebugText(std::string("Wrote ") + name);
     }
-    if (in.isKeyDown(KEY_R) && mToggleDelay <= 0)
+    if (in.isKeyDown(KeyCodes::kR) && mToggleDelay <= 0)
     {
         mDetailIndex = (mDetailIndex + 1) % 3;
         switch (mDetailIndex)
@@ -317,7 +298,7 @@ bool ExampleFrameListener::pollDebugKeys()
         }
         mToggleDelay = 0.5f;
     }
-    if (in.isKeyDown(KEY_P) && mToggleDelay <= 0)
+    if (in.isKeyDown(KeyCodes::kP) && mToggleDelay <= 0)
     {
         gDisplayCameraDetails = !gDisplayCameraDetails;
         mToggleDelay = 0.5f;

@@ -4,6 +4,7 @@
 #include "match/GamePhase.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
+#include "platform/KeyCodes.h"
 #include "sound/SoundManager.h"
 
 #include <OgreTextureManager.h>
@@ -40,14 +41,14 @@ void StartScreens::keyPressed(int key)
 {
     if (gamePhase == GamePhase::kLanguageScreen)
     {
-        if (key == KEY_RETURN)
+        if (key == KeyCodes::kReturn)
             confirmLanguage();
-        else if (key == KEY_RIGHT)
+        else if (key == KeyCodes::kRight)
             chooseEnglish();
-        else if (key == KEY_LEFT)
+        else if (key == KeyCodes::kLeft)
             chooseItalian();
     }
-    else if (gamePhase == GamePhase::kInstructionsScreen && key == KEY_RETURN)
+    else if (gamePhase == GamePhase::kInstructionsScreen && key == KeyCodes::kReturn)
     {
         startMatch();
     }

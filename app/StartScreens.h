@@ -8,10 +8,6 @@
 class StartScreens
 {
 public:
-    static constexpr int KEY_RETURN = 28;
-    static constexpr int KEY_LEFT = 203;
-    static constexpr int KEY_RIGHT = 205;
-
     // One key pressed while a start screen is shown.
     static void keyPressed(int key);
 

@@ -13,8 +13,8 @@
 #include "match/Rendering.h"
 #include "motion/MotionDriver.h"
 #include "platform/EventProcessor.h"
+#include "platform/KeyCodes.h"
 #include "platform/WindowInput.h"
-#include "tests/support/Keys.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScriptedInput.h"
 
@@ -137,9 +137,9 @@ int main()
         return 1;
     app.mEventProcessor->startProcessingEvents(true);
     render(3);
-    input.tap(keys::RETURN);
+    input.tap(KeyCodes::kReturn);
     render(2);
-    const double toMatch = timeToFirstFrame([&] { input.tap(keys::RETURN); });
+    const double toMatch = timeToFirstFrame([&] { input.tap(KeyCodes::kReturn); });
     render(2);
 
     Ogre::Camera* matchCamera = app.mViewport->getCamera();

@@ -13,6 +13,7 @@
 #include "motion/MotionDriver.h"
 #include "motion/MovingBody.h"
 #include "motion/SynchronizedMovement.h"
+#include "platform/KeyCodes.h"
 #include "rules/Referee.h"
 
 #include <CEGUI/CEGUI.h>
@@ -50,7 +51,7 @@ CEGUI::GUIContext* guiContext()
 
 bool isCameraKey(int key)
 {
-    return key >= Keyboard::KEY_F1 && key <= Keyboard::KEY_F5;
+    return key >= KeyCodes::kF1 && key <= KeyCodes::kF5;
 }
 
 void showOverview(const Ogre::Vector3& from)
@@ -73,7 +74,7 @@ void Keyboard::keyPressed(KeyEvent* e)
     if (actsOn(key, ch))
         dispatch(key, ch);
 
-    if (key == KEY_ESCAPE)
+    if (key == KeyCodes::kEscape)
     {
         mQuit = true;
         e->consume();
@@ -89,7 +90,7 @@ void Keyboard::keyPressed(KeyEvent* e)
 
 void Keyboard::keyReleased(KeyEvent* e)
 {
-    if (e->getKey() == KEY_LCONTROL)
+    if (e->getKey() == KeyCodes::kLeftControl)
         ctrlHeld = false;
     if (CEGUI::GUIContext* gui = guiContext())
         gui->injectKeyUp(static_cast<CEGUI::Key::Scan>(e->getKey()));
@@ -102,9 +103,9 @@ void Keyboard::keyReleased(KeyEvent* e)
 bool Keyboard::actsOn(int key, char ch) const
 {
     MovingBody* selected = app.mSelection ? app.mSelection->getBody() : nullptr;
-    return (selected && selected->getKind() != "pallone") || ch == ' ' || key == KEY_ESCAPE ||
-           ch == 'y' || ch == 'n' || gamePhase == GamePhase::kLanguageScreen ||
-           gamePhase == GamePhase::kInstructionsScreen;
+    return (selected && selected->getKind() != "pallone") || ch == ' ' ||
+           key == KeyCodes::kEscape || ch == 'y' || ch == 'n' ||
+           gamePhase == GamePhase::kLanguageScreen || gamePhase == GamePhase::kInstructionsScreen;
 }
 
 void Keyboard::dispatch(int key, char ch)
@@ -112,14 +113,14 @@ void Keyboard::dispatch(int key, char ch)
     switch (gamePhase)
     {
     case GamePhase::kChooseFigure:
-        if (key == KEY_LCONTROL)
+        if (key == KeyCodes::kLeftControl)
             ctrlHeld = true;
         else if (isCameraKey(key))
-            glideToView(kViews[key - KEY_F1]);
+            glideToView(kViews[key - KeyCodes::kF1]);
         break;
     case GamePhase::kAim:
         if (isCameraKey(key))
-            cancelAim(kViews[key - KEY_F1]);
+            cancelAim(kViews[key - KeyCodes::kF1]);
         else if (ch == ' ')
             gamePhase = GamePhase::kPower;
         break;

@@ -23,11 +23,6 @@ public:
 
     bool mQuit;
 
-    static constexpr int KEY_ESCAPE = 1;
-    static constexpr int KEY_LCONTROL = 29;
-    static constexpr int KEY_F1 = 59;
-    static constexpr int KEY_F5 = 63;
-
 private:
     bool actsOn(int key, char ch) const;
     void dispatch(int key, char ch);

@@ -62,8 +62,9 @@ SUITE=$VERSION_CODENAME
 TARGET=$(mktemp -d)
 trap '$SUDO rm -rf "$TARGET"' EXIT
 $SUDO mmdebstrap --variant=apt --mode=root --skip=cleanup/apt/lists \
-  --customize-hook="mkdir -p \"\$1/tmp/check\"" \
+  --customize-hook="mkdir -p \"\$1/tmp/check/support\"" \
   --customize-hook="copy-in $DEB tests/install /tmp/check" \
+  --customize-hook="copy-in tests/support/window_helpers.sh /tmp/check/support" \
   --customize-hook="chroot \"\$1\" sh -c 'apt-get install -y -qq /tmp/check/$(basename "$DEB") >/dev/null'" \
   --customize-hook="chroot \"\$1\" bash /tmp/check/install/package/libraries.sh" \
   --customize-hook="chroot \"\$1\" sh -c 'apt-get install -y -qq $CHECK_TOOLS >/dev/null'" \

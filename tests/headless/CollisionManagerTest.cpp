@@ -8,56 +8,24 @@
 #include "motion/SynchronizedMovement.h"
 #include "rules/Referee.h"
 #include "rules/RuleMessages.h"
-#include "tests/support/HeadlessOgre.h"
+#include "tests/support/HeadlessMatch.h"
 
 #include <Ogre.h>
 
-#include <memory>
 #include <vector>
 
 namespace
 {
 // Bodies on plain nodes (or on small boxes the intersection query sees),
 // a referee and a motion driver reached through the application object.
-class CollisionManagerTest : public HeadlessOgreTest
+class CollisionManagerTest : public HeadlessMatchTest
 {
 protected:
     void SetUp() override
     {
-        HeadlessOgreTest::SetUp();
-        saved = {app.mSceneMgr, app.mReferee, app.mMotion, app.mRendering, app.mMessages,
-                 app.mSyncMovement};
-        savedPhase = gamePhase;
-        savedKeeperDefends = keeperDefends;
-        app.mSceneMgr = sceneMgr;
-        app.mReferee = &referee;
-        app.mMotion = &motion;
-        app.mRendering = &rendering;
-        app.mMessages = &messages;
-        app.mSyncMovement = &sync;
+        HeadlessMatchTest::SetUp();
         gamePhase = GamePhase::kShot;
         keeperDefends = true;
-    }
-    void TearDown() override
-    {
-        app.mSceneMgr = saved.scene;
-        app.mReferee = saved.referee;
-        app.mMotion = saved.motion;
-        app.mRendering = saved.rendering;
-        app.mMessages = saved.messages;
-        app.mSyncMovement = saved.sync;
-        gamePhase = savedPhase;
-        keeperDefends = savedKeeperDefends;
-    }
-
-    MovingBody* body(const std::string& nodeName, const std::string& kind, const std::string& team,
-                     const Ogre::Vector3& at, const Ogre::Vector3& direction = Ogre::Vector3::ZERO,
-                     float speed = 0)
-    {
-        Ogre::SceneNode* node = sceneMgr->getRootSceneNode()->createChildSceneNode(nodeName);
-        node->setPosition(at);
-        bodies.emplace_back(new MovingBody(node, direction, speed, kind, nodeName, "", team, ""));
-        return bodies.back().get();
     }
 
     // A unit box on the body's node that the intersection query sees.
@@ -88,25 +56,6 @@ protected:
         c.mStriker = striker;
         return c;
     }
-
-    struct Saved
-    {
-        Ogre::SceneManager* scene;
-        Referee* referee;
-        MotionDriver* motion;
-        Rendering* rendering;
-        RuleMessages* messages;
-        SynchronizedMovement* sync;
-    } saved{};
-    int savedPhase = 1;
-    bool savedKeeperDefends = true;
-
-    Referee referee;
-    MotionDriver motion;
-    Rendering rendering;
-    RuleMessages messages;
-    SynchronizedMovement sync;
-    std::vector<std::unique_ptr<MovingBody>> bodies;
 };
 } // namespace
 

@@ -98,6 +98,8 @@ TEST(EventProcessorTest, ACloseRequestMarksTheWindowClosedAndEndsTheLoop)
 
 TEST(SdlInputSourceTest, MapsTheGamesKeysToTheClassicScanCodes)
 {
+    // The numbers written out rather than taken from KeyCodes: the GUI reads
+    // them as its own scan codes, so a wrong constant must show here too.
     struct Case
     {
         SDL_Scancode sdl;

@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "match/GamePhase.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
 #include "match/SelectedFigure.h"
@@ -8,14 +9,13 @@
 #include "motion/SynchronizedMovement.h"
 #include "rules/Referee.h"
 #include "rules/RuleMessages.h"
-#include "tests/support/HeadlessOgre.h"
+#include "tests/support/HeadlessMatch.h"
 #include "tests/support/ManualClock.h"
 
 #include <Ogre.h>
 
 #include <cstring>
 #include <functional>
-#include <memory>
 #include <random>
 #include <vector>
 
@@ -23,49 +23,15 @@ namespace
 {
 // A driver wired to a referee, a synchronized movement, a selection and a
 // frame listener holding the bodies the test makes.
-class MotionDriverTest : public HeadlessOgreTest
+class MotionDriverTest : public HeadlessMatchTest
 {
 protected:
     void SetUp() override
     {
-        HeadlessOgreTest::SetUp();
-        saved = app;
-        savedPhase = gamePhase;
-        savedTimeStep = timeStep;
-        savedDefensiveMove = defensiveMove;
-        app.mReferee = &referee;
-        app.mSyncMovement = &sync;
-        app.mSelection = &selection;
-        app.mRendering = &rendering;
-        app.mMotion = &motion;
-        app.mMessages = &messages;
+        HeadlessMatchTest::SetUp();
         app.mViewport = nullptr;
         app.mCameraPlayer = nullptr;
-        gamePhase = 4;
-    }
-    void TearDown() override
-    {
-        app.mReferee = saved.mReferee;
-        app.mSyncMovement = saved.mSyncMovement;
-        app.mSelection = saved.mSelection;
-        app.mRendering = saved.mRendering;
-        app.mMotion = saved.mMotion;
-        app.mMessages = saved.mMessages;
-        app.mViewport = saved.mViewport;
-        app.mCameraPlayer = saved.mCameraPlayer;
-        gamePhase = savedPhase;
-        timeStep = savedTimeStep;
-        defensiveMove = savedDefensiveMove;
-    }
-
-    MovingBody* body(const std::string& nodeName, const std::string& kind,
-                     const Ogre::Vector3& at, const Ogre::Vector3& direction, float speed)
-    {
-        Ogre::SceneNode* node = sceneMgr->getRootSceneNode()->createChildSceneNode(nodeName);
-        node->setPosition(at);
-        bodies.emplace_back(
-            new MovingBody(node, direction, speed, kind, nodeName, "", "OpenGL", ""));
-        return bodies.back().get();
+        gamePhase = GamePhase::kShot;
     }
 
     // Sets a body going as a shot or a hit does.
@@ -90,43 +56,8 @@ protected:
         syncNodes();
         motion.update();
     }
-
-    struct SavedApp
-    {
-        Referee* mReferee;
-        SynchronizedMovement* mSyncMovement;
-        SelectedFigure* mSelection;
-        Rendering* mRendering;
-        MotionDriver* mMotion;
-        RuleMessages* mMessages;
-        Ogre::Viewport* mViewport;
-        Ogre::Camera* mCameraPlayer;
-        SavedApp& operator=(const Application& a)
-        {
-            mReferee = a.mReferee;
-            mSyncMovement = a.mSyncMovement;
-            mSelection = a.mSelection;
-            mRendering = a.mRendering;
-            mMotion = a.mMotion;
-            mMessages = a.mMessages;
-            mViewport = a.mViewport;
-            mCameraPlayer = a.mCameraPlayer;
-            return *this;
-        }
-    } saved{};
-    int savedPhase = 1;
-    double savedTimeStep = 1.0;
-    bool savedDefensiveMove = false;
-
-    Referee referee;
-    SynchronizedMovement sync;
-    SelectedFigure selection;
-    Rendering rendering;
-    MotionDriver motion;
-    RuleMessages messages;
-    std::vector<std::unique_ptr<MovingBody>> bodies;
 };
-}
+} // namespace
 
 TEST_F(MotionDriverTest, StartsIdle)
 {
@@ -153,7 +84,7 @@ TEST_F(MotionDriverTest, EveryUpdateUsesTheTickTimeStep)
 
 TEST_F(MotionDriverTest, AStoppedBodyLeavesOneUpdateLaterAndTheShotEndsOneAfterThat)
 {
-    MovingBody* ball = body("PalloneNode", "pallone", Ogre::Vector3::ZERO,
+    MovingBody* ball = body("PalloneNode", "pallone", "OpenGL", Ogre::Vector3::ZERO,
                             Ogre::Vector3(1, 0, 0), 0.01f);
     launch(ball);
 
@@ -181,8 +112,8 @@ TEST_F(MotionDriverTest, AStoppedBodyLeavesOneUpdateLaterAndTheShotEndsOneAfterT
 
 TEST_F(MotionDriverTest, AStoppedBodyMidListLetsTheNextOneStepInTheSameUpdate)
 {
-    MovingBody* resting = body("cLibero", "omino", Ogre::Vector3::ZERO, Ogre::Vector3::ZERO, 0);
-    MovingBody* running = body("cPunta", "omino", Ogre::Vector3(0, 0, 5),
+    MovingBody* resting = body("cLibero", "omino", "OpenGL", Ogre::Vector3::ZERO);
+    MovingBody* running = body("cPunta", "omino", "OpenGL", Ogre::Vector3(0, 0, 5),
                                Ogre::Vector3(1, 0, 0), 1);
     launch(resting);
     launch(running);
@@ -197,8 +128,10 @@ TEST_F(MotionDriverTest, AStoppedBodyMidListLetsTheNextOneStepInTheSameUpdate)
 TEST_F(MotionDriverTest, ABodyListedTwiceStepsTwiceFromItsNode)
 {
     const float t = float(SimulationTicker::kTimeStep);
-    MovingBody* twice = body("cAlaDx", "omino", Ogre::Vector3::ZERO, Ogre::Vector3(1, 0, 0), 1);
-    MovingBody* once = body("cAlaSx", "omino", Ogre::Vector3(0, 0, 10), Ogre::Vector3(1, 0, 0), 1);
+    MovingBody* twice =
+        body("cAlaDx", "omino", "OpenGL", Ogre::Vector3::ZERO, Ogre::Vector3(1, 0, 0), 1);
+    MovingBody* once =
+        body("cAlaSx", "omino", "OpenGL", Ogre::Vector3(0, 0, 10), Ogre::Vector3(1, 0, 0), 1);
     launch(twice);
     launch(twice);
     launch(once);
@@ -231,7 +164,7 @@ TEST_F(MotionDriverTest, TheBallThatWentInIsSlowedOnce)
     for (const Case& c : {Case{4, float(float(3.0f / 3 - 0.03) - 0.03), 2},
                           Case{7, float(float(3.0f - 0.03) - 0.03), 1}})
     {
-        MovingBody* ball = body("PalloneNode" + std::to_string(c.phase), "pallone",
+        MovingBody* ball = body("PalloneNode" + std::to_string(c.phase), "pallone", "OpenGL",
                                 Ogre::Vector3::ZERO, Ogre::Vector3(0, 0, 0.75f), 3);
         motion.mMoving = {ball, ball};
         referee.setGoalState(1);
@@ -289,8 +222,10 @@ TEST_F(MotionDriverTest, PowerMarkerSweepIsPacedByTheTickNotTheFirstFrameRate)
 
 TEST_F(MotionDriverTest, TheRepeatCountEndsAStuckShot)
 {
-    MovingBody* a = body("cStopper", "omino", Ogre::Vector3(1, 0, 1), Ogre::Vector3(1, 0, 0), 2);
-    MovingBody* b = body("fStopper", "omino", Ogre::Vector3(2, 0, 1), Ogre::Vector3(1, 0, 0), 2);
+    MovingBody* a =
+        body("cStopper", "omino", "OpenGL", Ogre::Vector3(1, 0, 1), Ogre::Vector3(1, 0, 0), 2);
+    MovingBody* b =
+        body("fStopper", "omino", "OpenGL", Ogre::Vector3(2, 0, 1), Ogre::Vector3(1, 0, 0), 2);
     rendering.mcStopper = a;
     rendering.mfStopper = b;
     launch(a);
@@ -322,8 +257,8 @@ TEST_F(MotionDriverTest, TheRepeatCountEndsAStuckShot)
 
 TEST_F(MotionDriverTest, StopAllClearsEveryBodyThatExists)
 {
-    MovingBody* ball = body("PalloneNode", "pallone", Ogre::Vector3::ZERO, Ogre::Vector3::ZERO, 0);
-    MovingBody* keeper = body("fPortiere", "portiere", Ogre::Vector3::ZERO, Ogre::Vector3::ZERO, 0);
+    MovingBody* ball = body("PalloneNode", "pallone", "OpenGL", Ogre::Vector3::ZERO);
+    MovingBody* keeper = body("fPortiere", "portiere", "OpenGL", Ogre::Vector3::ZERO);
     rendering.mBall = ball;
     rendering.mfPortiere = keeper;
     for (MovingBody* b : {ball, keeper})
@@ -346,7 +281,7 @@ TEST_F(MotionDriverTest, TheEndOfADefensiveMoveFreesPlay)
 {
     defensiveMove = true;
     gamePhase = 7;
-    MovingBody* back = body("fLibero", "omino", Ogre::Vector3::ZERO, Ogre::Vector3::ZERO, 0);
+    MovingBody* back = body("fLibero", "omino", "OpenGL", Ogre::Vector3::ZERO);
     motion.mMoved = {back};
     back->setPositionOnly(Ogre::Vector3(3, 0, 3));
     motion.update();
@@ -373,10 +308,8 @@ TEST_F(MotionDriverTest, AShotEndsTheSameWhateverTheFrameTimes)
     // The same launch, run by frames of different lengths through the
     // ticker: the bodies must come to rest on the same bits after the same
     // number of ticks.
-    MovingBody* figure = body("cCentravanti", "omino", Ogre::Vector3::ZERO,
-                              Ogre::Vector3::ZERO, 0);
-    MovingBody* ball = body("PalloneNode", "pallone", Ogre::Vector3::ZERO,
-                            Ogre::Vector3::ZERO, 0);
+    MovingBody* figure = body("cCentravanti", "omino", "OpenGL", Ogre::Vector3::ZERO);
+    MovingBody* ball = body("PalloneNode", "pallone", "OpenGL", Ogre::Vector3::ZERO);
     rendering.mcCentravanti = figure;
     rendering.mBall = ball;
 

@@ -9,62 +9,29 @@
 #include "motion/SynchronizedMovement.h"
 #include "rules/Referee.h"
 #include "rules/RuleMessages.h"
-#include "tests/support/HeadlessOgre.h"
+#include "tests/support/HeadlessMatch.h"
 #include "tests/support/ManualClock.h"
 
 #include <Ogre.h>
-
-#include <memory>
-#include <vector>
 
 namespace
 {
 // The whole match's bodies on plain nodes, and the end of a shot as the
 // motion driver runs it; no display, no sound.
-class RefereeDecisionTest : public HeadlessOgreTest
+class RefereeDecisionTest : public HeadlessMatchTest
 {
 protected:
     void SetUp() override
     {
-        HeadlessOgreTest::SetUp();
-        saved = app;
-        savedPhase = gamePhase;
+        HeadlessMatchTest::SetUp();
         clock.install();
-        app.mSceneMgr = sceneMgr;
-        app.mReferee = &referee;
-        app.mMotion = &motion;
-        app.mRendering = &rendering;
-        app.mMessages = &messages;
-        app.mSyncMovement = &sync;
-        app.mSelection = &selection;
         app.mLanguage = "ENG";
-        Ogre::SceneNode* root = sceneMgr->getRootSceneNode();
-        Ogre::SceneNode* ballNode = root->createChildSceneNode("PalloneNode", Roster::kBallSpot);
-        bodies.emplace_back(new MovingBody(ballNode, Ogre::Vector3::ZERO, 0, "pallone",
-                                           "pallone", "", "", "pallone"));
-        rendering.mBall = bodies.back().get();
-        for (const RosterEntry& row : Roster::kEntries)
-        {
-            Ogre::SceneNode* node = root->createChildSceneNode(row.node, row.kickOff);
-            bodies.emplace_back(new MovingBody(node, Ogre::Vector3::ZERO, 0, row.kind, row.name,
-                                               "", row.team, row.skin));
-            rendering.*row.member = bodies.back().get();
-        }
+        placeKickOff();
     }
     void TearDown() override
     {
-        app.mSceneMgr = saved.mSceneMgr;
-        app.mReferee = saved.mReferee;
-        app.mMotion = saved.mMotion;
-        app.mRendering = saved.mRendering;
-        app.mMessages = saved.mMessages;
-        app.mSyncMovement = saved.mSyncMovement;
-        app.mSelection = saved.mSelection;
-        app.mLanguage = saved.mLanguage;
-        gamePhase = savedPhase;
-        matchOver = false;
-        defensiveMove = false;
         clock.uninstall();
+        HeadlessMatchTest::TearDown();
     }
 
     // The shot (or the defensive move) is over: nothing moves any more.
@@ -76,39 +43,7 @@ protected:
 
     MovingBody* ball() { return rendering.mBall; }
 
-    struct Saved
-    {
-        Ogre::SceneManager* mSceneMgr;
-        Referee* mReferee;
-        MotionDriver* mMotion;
-        Rendering* mRendering;
-        RuleMessages* mMessages;
-        SynchronizedMovement* mSyncMovement;
-        SelectedFigure* mSelection;
-        std::string mLanguage;
-        Saved& operator=(const Application& a)
-        {
-            mSceneMgr = a.mSceneMgr;
-            mReferee = a.mReferee;
-            mMotion = a.mMotion;
-            mRendering = a.mRendering;
-            mMessages = a.mMessages;
-            mSyncMovement = a.mSyncMovement;
-            mSelection = a.mSelection;
-            mLanguage = a.mLanguage;
-            return *this;
-        }
-    } saved{};
-    int savedPhase = 1;
-
     ManualClock clock;
-    Referee referee;
-    MotionDriver motion;
-    Rendering rendering;
-    RuleMessages messages;
-    SynchronizedMovement sync;
-    SelectedFigure selection;
-    std::vector<std::unique_ptr<MovingBody>> bodies;
 };
 } // namespace
 

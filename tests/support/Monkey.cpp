@@ -1,7 +1,7 @@
 #include "tests/support/Monkey.h"
 
 #include "app/Application.h"
-#include "tests/support/Keys.h"
+#include "platform/KeyCodes.h"
 #include "tests/support/WindowedGame.h"
 
 #include <CEGUI/CEGUI.h>
@@ -19,13 +19,16 @@ struct MonkeyKey
 // The game's keys, the debug listener's, and a few that nobody uses. Not
 // Escape: it ends the run, which is the endurance test's own business.
 const MonkeyKey kKeys[] = {
-    {keys::SPACE, ' '}, {keys::F1, 0},   {keys::F2, 0},      {keys::F3, 0},
-    {keys::F4, 0},      {keys::F5, 0},   {keys::Y, 'y'},     {keys::N, 'n'},
-    {keys::Y, 'Y'},     {keys::N, 'N'},  {keys::LCONTROL, 0}, {keys::RETURN, '\r'},
-    {keys::LEFT, 0},    {keys::RIGHT, 0}, {keys::UP, 0},     {keys::DOWN, 0},
-    {keys::A, 'a'},     {37, 'k'},       {50, 'm'},          {17, 'w'},
-    {19, 'r'},          {20, 't'},       {33, 'f'},          {25, 'p'},
-    {44, 'z'},          {2, '1'},        {15, '\t'},         {14, '\b'},
+    {KeyCodes::kSpace, ' '},     {KeyCodes::kF1, 0},         {KeyCodes::kF2, 0},
+    {KeyCodes::kF3, 0},          {KeyCodes::kF4, 0},         {KeyCodes::kF5, 0},
+    {KeyCodes::kY, 'y'},         {KeyCodes::kN, 'n'},        {KeyCodes::kY, 'Y'},
+    {KeyCodes::kN, 'N'},         {KeyCodes::kLeftControl, 0}, {KeyCodes::kReturn, '\r'},
+    {KeyCodes::kLeft, 0},        {KeyCodes::kRight, 0},      {KeyCodes::kUp, 0},
+    {KeyCodes::kDown, 0},        {KeyCodes::kA, 'a'},        {KeyCodes::kK, 'k'},
+    {KeyCodes::kM, 'm'},         {KeyCodes::kW, 'w'},        {KeyCodes::kR, 'r'},
+    {KeyCodes::kT, 't'},         {KeyCodes::kF, 'f'},        {KeyCodes::kP, 'p'},
+    {KeyCodes::kZ, 'z'},         {KeyCodes::kDigit1, '1'},   {KeyCodes::kTab, '\t'},
+    {KeyCodes::kBackspace, '\b'},
 };
 
 constexpr int kButtons[] = {16, 32, 64, 128};

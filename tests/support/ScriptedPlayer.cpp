@@ -7,9 +7,9 @@
 #include "match/SelectedFigure.h"
 #include "motion/MotionDriver.h"
 #include "motion/MovingBody.h"
+#include "platform/KeyCodes.h"
 #include "rules/Referee.h"
 #include "sound/SoundManager.h"
-#include "tests/support/Keys.h"
 #include "tests/support/WindowedGame.h"
 
 #include <CEGUI/CEGUI.h>
@@ -337,7 +337,7 @@ void ScriptedPlayer::aim()
     // at positive x for the away side's.
     const float x = (wanted - 50) / 2.0f;
     mMarkerTarget = app.mSelection->isAway() ? x : -x;
-    mGame.input.tap(keys::SPACE, ' ');
+    mGame.input.tap(KeyCodes::kSpace, ' ');
 }
 
 bool ScriptedPlayer::markerNearTarget(float tolerance)
@@ -350,7 +350,7 @@ void ScriptedPlayer::stopMarker()
 {
     if (markerNearTarget(mMsBeforeFrame ? kMarkerToleranceOnTicks : kMarkerTolerance))
     {
-        mGame.input.tap(keys::SPACE, ' ');
+        mGame.input.tap(KeyCodes::kSpace, ' ');
         ++mShots;
     }
 }
@@ -366,7 +366,7 @@ void ScriptedPlayer::answerGoalkeeperQuestion()
     if (onMoment)
         onMoment("goalkeeper-question");
     const bool shoot = std::uniform_int_distribution<int>(0, 1)(mRandom) == 0;
-    mGame.input.tap(shoot ? keys::Y : keys::N, shoot ? 'y' : 'n');
+    mGame.input.tap(shoot ? KeyCodes::kY : KeyCodes::kN, shoot ? 'y' : 'n');
 }
 
 void ScriptedPlayer::placeGoalkeeper()

@@ -5,8 +5,8 @@
 #include "match/MatchState.h"
 #include "motion/MovingBody.h"
 #include "platform/EventProcessor.h"
+#include "platform/KeyCodes.h"
 #include "platform/WindowInput.h"
-#include "tests/support/Keys.h"
 
 #include <Ogre.h>
 
@@ -94,10 +94,10 @@ std::string WindowedGameTest::saveScreenshot(const std::string& name)
 void WindowedGameTest::enterMatch(const std::string& language)
 {
     if (language == "ENG")
-        input.tap(keys::RIGHT);
-    input.tap(keys::RETURN);
+        input.tap(KeyCodes::kRight);
+    input.tap(KeyCodes::kReturn);
     ASSERT_TRUE(renderFrames(1));
-    input.tap(keys::RETURN);
+    input.tap(KeyCodes::kReturn);
     ASSERT_TRUE(renderFrames(2));
     ASSERT_EQ(gamePhase, 1);
     ASSERT_EQ(app.mLanguage, language);

@@ -9,6 +9,7 @@
 #include "input/Keyboard.h"
 #include "match/MatchState.h"
 #include "platform/EventProcessor.h"
+#include "platform/KeyCodes.h"
 #include "tests/support/WindowedGame.h"
 
 #include <Ogre.h>
@@ -25,25 +26,6 @@
 
 namespace
 {
-constexpr int KEY_ESCAPE = 1;
-constexpr int KEY_W = 17;
-constexpr int KEY_R = 19;
-constexpr int KEY_T = 20;
-constexpr int KEY_P = 25;
-constexpr int KEY_A = 30;
-constexpr int KEY_S = 31;
-constexpr int KEY_D = 32;
-constexpr int KEY_F = 33;
-constexpr int KEY_K = 37;
-constexpr int KEY_M = 50;
-constexpr int KEY_SYSRQ = 183;
-constexpr int KEY_UP = 200;
-constexpr int KEY_PGUP = 201;
-constexpr int KEY_LEFT = 203;
-constexpr int KEY_RIGHT = 205;
-constexpr int KEY_DOWN = 208;
-constexpr int KEY_PGDOWN = 209;
-
 Ogre::Overlay* statsOverlay()
 {
     return Ogre::OverlayManager::getSingleton().getByName("Core/DebugOverlay");
@@ -85,13 +67,13 @@ protected:
     // The "k" key click: keys are polled from then on.
     void pollKeys()
     {
-        input.tap(KEY_K, 'k');
+        input.tap(KeyCodes::kK, 'k');
         ASSERT_TRUE(renderFrames(1));
     }
     // The "m" key click: the mouse is polled from then on.
     void pollMouse()
     {
-        input.tap(KEY_M, 'm');
+        input.tap(KeyCodes::kM, 'm');
         ASSERT_TRUE(renderFrames(1));
     }
     // Holds a key (polled state only, no key event) for frames of ms each.
@@ -160,8 +142,10 @@ TEST_F(DebugOverlayTest, AsConstructedItNeitherMovesTheCameraNorReactsToEscape)
 
     const Ogre::Vector3 position = app.mCamera->getDerivedPosition();
     const Ogre::Quaternion orientation = app.mCamera->getDerivedOrientation();
-    for (int key : {KEY_W, KEY_A, KEY_S, KEY_D, KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_PGUP,
-                    KEY_PGDOWN, KEY_F, KEY_R, KEY_T, KEY_P, KEY_SYSRQ, KEY_ESCAPE})
+    for (int key : {KeyCodes::kW, KeyCodes::kA, KeyCodes::kS, KeyCodes::kD, KeyCodes::kUp,
+                    KeyCodes::kDown, KeyCodes::kLeft, KeyCodes::kRight, KeyCodes::kPageUp,
+                    KeyCodes::kPageDown, KeyCodes::kF, KeyCodes::kR, KeyCodes::kT, KeyCodes::kP,
+                    KeyCodes::kSysRq, KeyCodes::kEscape})
         input.holdKey(key);
     input.moveMouseBy(40, 25);
     input.holdButton(32);
@@ -184,13 +168,13 @@ TEST_F(DebugOverlayTest, PolledKeysMoveAndTurnTheMainCameraByTheFramesTime)
         float yawDegrees;
     };
     const Row rows[] = {
-        {KEY_W, 100, {0, 0, -10}, 0},   {KEY_UP, 50, {0, 0, -5}, 0},
-        {KEY_S, 200, {0, 0, 20}, 0},    {KEY_DOWN, 1000, {0, 0, 100}, 0},
-        {KEY_A, 100, {-10, 0, 0}, 0},   {KEY_D, 250, {25, 0, 0}, 0},
-        {KEY_PGUP, 100, {0, 10, 0}, 0}, {KEY_PGDOWN, 300, {0, -30, 0}, 0},
-        {KEY_RIGHT, 500, {0, 0, 0}, -18}, {KEY_LEFT, 250, {0, 0, 0}, 9},
+        {KeyCodes::kW, 100, {0, 0, -10}, 0},      {KeyCodes::kUp, 50, {0, 0, -5}, 0},
+        {KeyCodes::kS, 200, {0, 0, 20}, 0},       {KeyCodes::kDown, 1000, {0, 0, 100}, 0},
+        {KeyCodes::kA, 100, {-10, 0, 0}, 0},      {KeyCodes::kD, 250, {25, 0, 0}, 0},
+        {KeyCodes::kPageUp, 100, {0, 10, 0}, 0},  {KeyCodes::kPageDown, 300, {0, -30, 0}, 0},
+        {KeyCodes::kRight, 500, {0, 0, 0}, -18},  {KeyCodes::kLeft, 250, {0, 0, 0}, 9},
         // A frame of no time moves by 1 and turns by 0.1 degrees.
-        {KEY_W, 0, {0, 0, -1}, 0},      {KEY_LEFT, 0, {0, 0, 0}, 0.1f},
+        {KeyCodes::kW, 0, {0, 0, -1}, 0},         {KeyCodes::kLeft, 0, {0, 0, 0}, 0.1f},
     };
     for (const Row& row : rows)
     {
@@ -245,7 +229,7 @@ TEST_F(DebugOverlayTest, ThePolledMouseTurnsTheCameraOrMovesItWithTheRightButton
     }
     // Keys are still buffered: a held W does nothing.
     const Ogre::Vector3 p = app.mCamera->getDerivedPosition();
-    EXPECT_TRUE(holdFor(KEY_W, 2, 100));
+    EXPECT_TRUE(holdFor(KeyCodes::kW, 2, 100));
     EXPECT_EQ(app.mCamera->getDerivedPosition(), p);
     // A second "m" click puts the mouse back to events.
     pollMouse();
@@ -256,9 +240,9 @@ TEST_F(DebugOverlayTest, ThePolledMouseTurnsTheCameraOrMovesItWithTheRightButton
 
 TEST_F(DebugOverlayTest, EscapePolledEndsTheLoopOnceKeysArePolled)
 {
-    EXPECT_TRUE(holdFor(KEY_ESCAPE, 2, 16));
+    EXPECT_TRUE(holdFor(KeyCodes::kEscape, 2, 16));
     pollKeys();
-    EXPECT_FALSE(holdFor(KEY_ESCAPE, 1, 16));
+    EXPECT_FALSE(holdFor(KeyCodes::kEscape, 1, 16));
     // It was the debug listener: the game's keyboard never saw a press.
     EXPECT_FALSE(app.mKeyboard->mQuit);
 }
@@ -270,14 +254,14 @@ TEST_F(DebugOverlayTest, FShowsTheStatisticsWithTheirCaptionsAndTheToggleDelayHo
     // only when a whole second has passed. The statistics are wanted from
     // the start (mStatsOn) though the GUI listener hid them: the first
     // toggle turns the wish off, the second shows them.
-    input.holdKey(KEY_F);
+    input.holdKey(KeyCodes::kF);
     const bool expected[] = {false, false, false, false, true, true, true, true, false, false, false, false, true};
     for (size_t i = 0; i < sizeof expected; ++i)
     {
         ASSERT_TRUE(renderFrames(1, 250));
         EXPECT_EQ(statsOverlay()->isVisible(), expected[i]) << "frame " << i;
     }
-    input.releaseKey(KEY_F);
+    input.releaseKey(KeyCodes::kF);
     ASSERT_TRUE(statsOverlay()->isVisible());
 
     ASSERT_TRUE(renderFrames(2));
@@ -296,8 +280,8 @@ TEST_F(DebugOverlayTest, FShowsTheStatisticsWithTheirCaptionsAndTheToggleDelayHo
     // The K key held switches keys back to events, under the same delay.
     ASSERT_TRUE(renderFrames(4, 250));
     const Ogre::Vector3 p = app.mCamera->getDerivedPosition();
-    EXPECT_TRUE(holdFor(KEY_K, 1, 250));
-    EXPECT_TRUE(holdFor(KEY_W, 2, 100));
+    EXPECT_TRUE(holdFor(KeyCodes::kK, 1, 250));
+    EXPECT_TRUE(holdFor(KeyCodes::kW, 2, 100));
     EXPECT_EQ(app.mCamera->getDerivedPosition(), p);
 }
 
@@ -313,7 +297,7 @@ TEST_F(DebugOverlayTest, PrintScreenWritesNumberedScreenshotsOfTheWindow)
     ASSERT_EQ(chdir((scratch / "run").c_str()), 0);
 
     pollKeys();
-    input.holdKey(KEY_SYSRQ);
+    input.holdKey(KeyCodes::kSysRq);
     // At once, then again after half a second.
     const std::vector<std::vector<std::string>> expected = {
         {"screenshot_1.png"}, {"screenshot_1.png"}, {"screenshot_1.png", "screenshot_2.png"}};
@@ -326,7 +310,7 @@ TEST_F(DebugOverlayTest, PrintScreenWritesNumberedScreenshotsOfTheWindow)
         std::sort(files.begin(), files.end());
         EXPECT_EQ(files, expected[i]) << "frame " << i;
     }
-    input.releaseKey(KEY_SYSRQ);
+    input.releaseKey(KeyCodes::kSysRq);
     EXPECT_EQ(ExampleFrameListener::getDebugText(), "Wrote screenshot_2.png");
     for (const char* name : {"screenshot_1.png", "screenshot_2.png"})
     {
@@ -340,7 +324,7 @@ TEST_F(DebugOverlayTest, PrintScreenWritesNumberedScreenshotsOfTheWindow)
 TEST_F(DebugOverlayTest, RCyclesSolidWireframeAndPoints)
 {
     pollKeys();
-    input.holdKey(KEY_R);
+    input.holdKey(KeyCodes::kR);
     // Frames of a quarter second: a step at once, then every half second.
     const Ogre::PolygonMode expected[] = {Ogre::PM_WIREFRAME, Ogre::PM_WIREFRAME, Ogre::PM_POINTS,
                                           Ogre::PM_POINTS,    Ogre::PM_SOLID,     Ogre::PM_SOLID,
@@ -350,7 +334,7 @@ TEST_F(DebugOverlayTest, RCyclesSolidWireframeAndPoints)
         ASSERT_TRUE(renderFrames(1, 250));
         EXPECT_EQ(app.mCamera->getPolygonMode(), expected[i]) << "frame " << i;
     }
-    input.releaseKey(KEY_R);
+    input.releaseKey(KeyCodes::kR);
 }
 
 TEST_F(DebugOverlayTest, TCyclesTheTextureFiltering)
@@ -369,7 +353,7 @@ TEST_F(DebugOverlayTest, TCyclesTheTextureFiltering)
     // every second.
     const Step expected[] = {trilinear, trilinear, trilinear, trilinear, anisotropic,
                              anisotropic, anisotropic, anisotropic, bilinear};
-    input.holdKey(KEY_T);
+    input.holdKey(KeyCodes::kT);
     for (size_t i = 0; i < sizeof expected / sizeof expected[0]; ++i)
     {
         ASSERT_TRUE(renderFrames(1, 250));
@@ -380,14 +364,14 @@ TEST_F(DebugOverlayTest, TCyclesTheTextureFiltering)
         // Shown or hidden by the wish of the F key, which is on.
         EXPECT_TRUE(statsOverlay()->isVisible()) << "frame " << i;
     }
-    input.releaseKey(KEY_T);
+    input.releaseKey(KeyCodes::kT);
 }
 
 TEST_F(DebugOverlayTest, PShowsTheCameraDetailsAsTheDebugText)
 {
     pollKeys();
     EXPECT_FALSE(ExampleFrameListener::cameraDetailsShown());
-    ASSERT_TRUE(holdFor(KEY_P, 1, 250));
+    ASSERT_TRUE(holdFor(KeyCodes::kP, 1, 250));
     EXPECT_TRUE(ExampleFrameListener::cameraDetailsShown());
     const std::string details =
         "P: " + Ogre::StringConverter::toString(app.mCamera->getDerivedPosition()) + " O: " +
@@ -397,7 +381,7 @@ TEST_F(DebugOverlayTest, PShowsTheCameraDetailsAsTheDebugText)
 
     // Kept up to date at every poll while the camera moves (the poll comes
     // before the frame's move).
-    ASSERT_TRUE(holdFor(KEY_PGUP, 1, 250));
+    ASSERT_TRUE(holdFor(KeyCodes::kPageUp, 1, 250));
     ASSERT_TRUE(renderFrames(1));
     EXPECT_EQ(ExampleFrameListener::getDebugText(),
               "P: " + Ogre::StringConverter::toString(app.mCamera->getDerivedPosition()) + " O: " +
@@ -407,7 +391,7 @@ TEST_F(DebugOverlayTest, PShowsTheCameraDetailsAsTheDebugText)
     // P again, after the half-second delay: the switch turns off and the
     // text is cleared.
     ASSERT_TRUE(renderFrames(2, 250));
-    ASSERT_TRUE(holdFor(KEY_P, 1, 250));
+    ASSERT_TRUE(holdFor(KeyCodes::kP, 1, 250));
     EXPECT_FALSE(ExampleFrameListener::cameraDetailsShown());
     EXPECT_EQ(ExampleFrameListener::getDebugText(), "");
 }
@@ -418,9 +402,9 @@ TEST_F(DebugOverlayTest, KeysAreStillDeliveredToTheGameBesideTheDebugListener)
     // listener, and an Escape press still reaches the game's keyboard.
     pollKeys();
     const Ogre::Vector3 p = app.mCamera->getDerivedPosition();
-    EXPECT_TRUE(holdFor(KEY_W, 1, 100));
+    EXPECT_TRUE(holdFor(KeyCodes::kW, 1, 100));
     EXPECT_NE(app.mCamera->getDerivedPosition(), p);
-    input.tap(KEY_ESCAPE);
+    input.tap(KeyCodes::kEscape);
     EXPECT_FALSE(renderFrames(1));
     EXPECT_TRUE(app.mKeyboard->mQuit);
 }

@@ -14,10 +14,10 @@
 #include "match/SelectedFigure.h"
 #include "motion/MotionDriver.h"
 #include "motion/MovingBody.h"
+#include "platform/KeyCodes.h"
 #include "platform/KeyEvent.h"
 #include "platform/PointerMode.h"
 #include "rules/Referee.h"
-#include "tests/support/Keys.h"
 #include "tests/support/WindowedGame.h"
 
 #include <CEGUI/CEGUI.h>
@@ -153,12 +153,12 @@ TEST_F(FirstShotTest, AnOpponentKeepsTheCardAndCannotBeSelected)
 TEST_F(FirstShotTest, LeftControlHoldsTheCardStill)
 {
     pointAt(screenPointOf(match().mcLibero));
-    input.keyDown(keys::LCONTROL);
+    input.keyDown(KeyCodes::kLeftControl);
     pointAt(grass());
     ASSERT_TRUE(renderFrames(1));
     EXPECT_TRUE(ctrlHeld);
     EXPECT_TRUE(app.mHud->isPanelVisible());
-    input.keyUp(keys::LCONTROL);
+    input.keyUp(KeyCodes::kLeftControl);
     pointAt(grass() + Ogre::Vector2(0.01f, 0));
     ASSERT_TRUE(renderFrames(1));
     EXPECT_FALSE(ctrlHeld);
@@ -263,14 +263,14 @@ TEST_F(FirstShotTest, SpaceTwiceFlicksTheFigureAlongItsAim)
     const Ogre::Vector3 facing = app.mCameraPlayer->getDerivedDirection();
     const Ogre::Vector3 start = figure->getPosition();
 
-    input.tap(keys::SPACE, ' ');
+    input.tap(KeyCodes::kSpace, ' ');
     ASSERT_TRUE(renderFrames(5));
     EXPECT_EQ(gamePhase, GamePhase::kPower);
     saveScreenshot("first-shot-power");
     // Stop the marker where a slow third of the bar is.
     match().mPowerMarkerNode->setPosition(12.5f, 50, -2);
     app.mMotion->mPowerMarker.x = 12.5f;
-    input.tap(keys::SPACE, ' ');
+    input.tap(KeyCodes::kSpace, ' ');
     ASSERT_TRUE(renderFrames(1));
     EXPECT_EQ(gamePhase, GamePhase::kShot);
     EXPECT_FALSE(AimingRig::exists());
@@ -316,12 +316,12 @@ TEST_F(FirstShotTest, LaunchSpeedFollowsThePowerOfTheMarker)
         app.mSelection->select(body);
         app.mMouse->prepareShot(app.mSelection);
         ASSERT_TRUE(renderUntilPhase(GamePhase::kAim));
-        input.tap(keys::SPACE, ' ');
+        input.tap(KeyCodes::kSpace, ' ');
         ASSERT_TRUE(renderFrames(1));
         match().mPowerMarkerNode->setPosition(l.markerX, 50, -2);
         // The second Space straight to the keyboard, to see the launch
         // before the first step.
-        KeyEvent space(keys::SPACE, ' ');
+        KeyEvent space(KeyCodes::kSpace, ' ');
         app.mKeyboard->keyPressed(&space);
         EXPECT_EQ(body->getSpeed(), l.speed);
         EXPECT_TRUE(body->isLaunched());
@@ -337,7 +337,7 @@ TEST_F(FirstShotTest, LaunchSpeedFollowsThePowerOfTheMarker)
 TEST_F(FirstShotTest, CameraKeysGlideCancelOrWaitByPhase)
 {
     // Phase 1: a glide to the view, and back to choosing on arrival.
-    input.tap(keys::F1);
+    input.tap(KeyCodes::kF1);
     ASSERT_TRUE(renderFrames(1));
     EXPECT_EQ(gamePhase, GamePhase::kCameraToEnd);
     EXPECT_EQ(cameraHome, Ogre::Vector3(-30000, 15000, 25000));
@@ -346,7 +346,7 @@ TEST_F(FirstShotTest, CameraKeysGlideCancelOrWaitByPhase)
     saveScreenshot("first-shot-view-f1");
 
     // Phase 2: the aim is given up, the figure keeps its turn.
-    input.tap(keys::F4);
+    input.tap(KeyCodes::kF4);
     ASSERT_TRUE(renderFrames(1));
     ASSERT_TRUE(renderUntilPhase(GamePhase::kChooseFigure));
     MovingBody* figure = match().mcIncontrista;
@@ -354,7 +354,7 @@ TEST_F(FirstShotTest, CameraKeysGlideCancelOrWaitByPhase)
     input.mouseMove(0.5f, 0.5f, 0.5f, 0.0f);
     ASSERT_TRUE(renderFrames(1));
     const Ogre::Quaternion turned = figure->getNode()->getOrientation();
-    input.tap(keys::F2);
+    input.tap(KeyCodes::kF2);
     ASSERT_TRUE(renderFrames(1));
     EXPECT_EQ(gamePhase, GamePhase::kChooseFigure);
     EXPECT_FALSE(AimingRig::exists());
@@ -365,9 +365,9 @@ TEST_F(FirstShotTest, CameraKeysGlideCancelOrWaitByPhase)
 
     // Phase 3: once the marker runs, the aim can only be fired.
     selectAndAim(figure);
-    input.tap(keys::SPACE, ' ');
+    input.tap(KeyCodes::kSpace, ' ');
     ASSERT_TRUE(renderFrames(1));
-    input.tap(keys::F5);
+    input.tap(KeyCodes::kF5);
     ASSERT_TRUE(renderFrames(1));
     EXPECT_EQ(gamePhase, GamePhase::kPower);
     EXPECT_TRUE(AimingRig::exists());
@@ -376,9 +376,9 @@ TEST_F(FirstShotTest, CameraKeysGlideCancelOrWaitByPhase)
 TEST_F(FirstShotTest, EscapeDuringThePowerPhaseQuitsWithoutFiring)
 {
     selectAndAim(match().mcPunta);
-    input.tap(keys::SPACE, ' ');
+    input.tap(KeyCodes::kSpace, ' ');
     ASSERT_TRUE(renderFrames(2));
-    input.tap(keys::ESCAPE);
+    input.tap(KeyCodes::kEscape);
     EXPECT_FALSE(renderFrames(1));
     EXPECT_TRUE(app.mMotion->mMoving.empty());
     EXPECT_EQ(match().mcPunta->getSpeed(), 0.0f);
@@ -387,13 +387,13 @@ TEST_F(FirstShotTest, EscapeDuringThePowerPhaseQuitsWithoutFiring)
 TEST_F(FirstShotTest, WhileTheBallIsSelectedCameraKeysAndControlDoNothing)
 {
     app.mSelection->select(match().mBall);
-    input.tap(keys::F1);
-    input.keyDown(keys::LCONTROL);
+    input.tap(KeyCodes::kF1);
+    input.keyDown(KeyCodes::kLeftControl);
     ASSERT_TRUE(renderFrames(2));
     EXPECT_EQ(gamePhase, GamePhase::kChooseFigure);
     EXPECT_FALSE(ctrlHeld);
     // Space, y, n and Escape still act.
-    input.tap(keys::ESCAPE);
+    input.tap(KeyCodes::kEscape);
     EXPECT_FALSE(renderFrames(1));
 }
 
@@ -410,12 +410,12 @@ TEST_F(FirstShotTest, GoalkeeperQuestionAnswers)
         bool defends;
     };
     const Answer answers[] = {
-        {"y", keys::Y, 'y', false, true, GamePhase::kCameraTurnToFigure, false},
-        {"n", keys::N, 'n', false, false, GamePhase::kPlaceKeeper, true},
+        {"y", KeyCodes::kY, 'y', false, true, GamePhase::kCameraTurnToFigure, false},
+        {"n", KeyCodes::kN, 'n', false, false, GamePhase::kPlaceKeeper, true},
         {"YES button", 0, 0, true, true, GamePhase::kCameraTurnToFigure, false},
         {"NO button", 0, 0, true, false, GamePhase::kPlaceKeeper, true},
-        {"capital Y", keys::Y, 'Y', false, true, GamePhase::kKeeperQuestion, true},
-        {"capital N", keys::N, 'N', false, false, GamePhase::kKeeperQuestion, true},
+        {"capital Y", KeyCodes::kY, 'Y', false, true, GamePhase::kKeeperQuestion, true},
+        {"capital N", KeyCodes::kN, 'N', false, false, GamePhase::kKeeperQuestion, true},
     };
     for (const Answer& a : answers)
     {
@@ -454,7 +454,7 @@ TEST_F(FirstShotTest, GoalkeeperSlidesInsideItsAreaAndStaysWherePlaced)
 {
     clickAt(screenPointOf(match().mcPortiere));
     ASSERT_TRUE(renderFrames(1));
-    input.tap(keys::N, 'n');
+    input.tap(KeyCodes::kN, 'n');
     ASSERT_TRUE(renderFrames(1));
     ASSERT_EQ(gamePhase, GamePhase::kPlaceKeeper);
     Ogre::SceneNode* node = match().mcPortiere->getNode();
@@ -567,8 +567,8 @@ TEST_F(ShotAtAnyFrameRateTest, EndsBitIdentical)
         ASSERT_TRUE(renderUntilPhase(GamePhase::kAim));
         // Across the pitch at an angle, into the fence and back.
         input.mouseMove(0.5f, 0.5f, 1.7f, 0.0f);
-        input.tap(keys::SPACE, ' ');
-        input.tap(keys::SPACE, ' ');
+        input.tap(KeyCodes::kSpace, ' ');
+        input.tap(KeyCodes::kSpace, ' ');
         ASSERT_TRUE(renderFrames(1, ms));
         ASSERT_EQ(gamePhase, GamePhase::kShot);
         ASSERT_TRUE(renderUntilShotEnds(6000, ms));

@@ -10,10 +10,10 @@
 #include "match/GamePhase.h"
 #include "match/MatchState.h"
 #include "motion/MotionDriver.h"
+#include "platform/KeyCodes.h"
 #include "platform/MessageBox.h"
 #include "rules/Referee.h"
 #include "sound/SoundManager.h"
-#include "tests/support/Keys.h"
 #include "tests/support/WindowedGame.h"
 
 #include <Ogre.h>
@@ -225,11 +225,11 @@ TEST_P(MissingSoundTest, TheBoxSaysSoAndTheMatchGoesOnToItsEnd)
 {
     const MissingSound& s = GetParam();
     if (s.language == "ENG")
-        input.tap(keys::RIGHT); // the click
+        input.tap(KeyCodes::kRight); // the click
     ASSERT_TRUE(renderFrames(2));
-    input.tap(keys::RETURN); // the anthem
+    input.tap(KeyCodes::kReturn); // the anthem
     ASSERT_TRUE(renderFrames(2));
-    input.tap(keys::RETURN); // the whistle and the crowd
+    input.tap(KeyCodes::kReturn); // the whistle and the crowd
     ASSERT_TRUE(renderFrames(3));
     ASSERT_EQ(gamePhase, GamePhase::kChooseFigure);
     app.mSound->playGoal();

@@ -5,6 +5,7 @@
 
 #include "app/Application.h"
 #include "app/CameraPlacement.h"
+#include "match/Roster.h"
 #include "tests/support/WindowedGame.h"
 
 #include <Ogre.h>
@@ -14,45 +15,6 @@
 
 #include <chrono>
 #include <filesystem>
-
-namespace
-{
-
-struct Placed
-{
-    const char* node;
-    const char* entity;
-    const char* mesh; // empty: a clone of the side's first outfield figure
-    Ogre::Vector3 position;
-};
-
-// The kick-off formation, in pitch-local units.
-const Placed kRoster[] = {
-    {"cPortiere", "portiere1", "PortiereCasa.mesh", {0, 20, -38}},
-    {"fPortiere", "portiere2", "PortiereOspite.mesh", {0, 50, 38}},
-    {"cCentravanti", "ominoCasa1", "OminoCasa.mesh", {10, 0, -6}},
-    {"cPunta", "ominoCasa2", "", {-10, 0, -6}},
-    {"cAlaDx", "ominoCasa3", "", {30, 0, -10}},
-    {"cAlaSx", "ominoCasa4", "", {-30, 0, -10}},
-    {"cIncontrista", "ominoCasa5", "", {-15, 0, -18}},
-    {"cTrequartista", "ominoCasa6", "", {15, 0, -18}},
-    {"cTerzinoDx", "ominoCasa7", "", {28, 0, -30}},
-    {"cTerzinoSx", "ominoCasa8", "", {-28, 0, -30}},
-    {"cStopper", "ominoCasa9", "", {9, 0, -30}},
-    {"cLibero", "ominoCasa10", "", {-9, 0, -30}},
-    {"fCentravanti", "ominoOspite1", "OminoOspite.mesh", {10, 0, 6}},
-    {"fPunta", "ominoOspite2", "", {-10, 0, 6}},
-    {"fAlaDx", "ominoOspite3", "", {30, 0, 10}},
-    {"fAlaSx", "ominoOspite4", "", {-30, 0, 10}},
-    {"fIncontrista", "ominoOspite5", "", {-15, 0, 18}},
-    {"fTrequartista", "ominoOspite6", "", {15, 0, 18}},
-    {"fTerzinoDx", "ominoOspite7", "", {28, 0, 30}},
-    {"fTerzinoSx", "ominoOspite8", "", {-28, 0, 30}},
-    {"fStopper", "ominoOspite9", "", {9, 0, 30}},
-    {"fLibero", "ominoOspite10", "", {-9, 0, 30}},
-};
-
-} // namespace
 
 class MediaScreenshotTest : public WindowedGameTest
 {
@@ -75,33 +37,33 @@ protected:
         floor->setMaterialName("Examples/Pavimento");
         field = sm()->getRootSceneNode()->createChildSceneNode("CampoNode");
         field->attachObject(floor);
-        field->setScale(300, 0.2f, 400);
+        field->setScale(Roster::kPitchScale);
 
-        child("PalloneNode", sm()->createEntity("pallone", "pallone.mesh"),
-              {0.13333334f, 200, 0.1f}, {0.7f, 1600, 0});
+        child("PalloneNode", sm()->createEntity("pallone", "pallone.mesh"), Roster::kBallScale,
+              Roster::kBallSpot);
         child("StaccNode", sm()->createEntity("staccionata", "staccionata.mesh"),
-              {1.18f, 1000, 0.955f}, {1.8f, -200, 1.5f});
-        child("Porta1Node", sm()->createEntity("porta1", "porta.mesh"), {0.17f, 250, 0.12f},
-              {-0.2f, 0, -43.8f});
-        child("Porta2Node", sm()->createEntity("porta2", "porta.mesh"), {0.17f, 250, 0.12f},
-              {-0.2f, 0, 43.8f})
+              Roster::kFenceScale, Roster::kFencePosition);
+        child("Porta1Node", sm()->createEntity("porta1", "porta.mesh"), Roster::kGoalScale,
+              Roster::kGoal1Position);
+        child("Porta2Node", sm()->createEntity("porta2", "porta.mesh"), Roster::kGoalScale,
+              Roster::kGoal2Position)
             ->yaw(Ogre::Degree(180));
 
         Ogre::Entity* homeFirst = nullptr;
         Ogre::Entity* awayFirst = nullptr;
-        for (const Placed& p : kRoster)
+        for (const RosterEntry& row : Roster::kEntries)
         {
-            const bool away = p.node[0] == 'f';
+            const bool away = row.node[0] == 'f';
             Ogre::Entity* e;
-            if (p.mesh[0])
+            if (row.mesh)
             {
-                e = sm()->createEntity(p.entity, p.mesh);
-                if (std::string(p.mesh).rfind("Omino", 0) == 0)
+                e = sm()->createEntity(row.entity, row.mesh);
+                if (row.kind == std::string("omino"))
                     (away ? awayFirst : homeFirst) = e;
             }
             else
-                e = (away ? awayFirst : homeFirst)->clone(p.entity);
-            child(p.node, e, {0.125f, 150, 0.1f}, p.position);
+                e = (away ? awayFirst : homeFirst)->clone(row.entity);
+            child(row.node, e, Roster::kFigureScale, row.kickOff);
         }
 
         Ogre::Light* light = sm()->createLight("luce1");

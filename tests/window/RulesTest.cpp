@@ -10,12 +10,12 @@
 #include "match/SelectedFigure.h"
 #include "motion/MotionDriver.h"
 #include "motion/MovingBody.h"
+#include "platform/KeyCodes.h"
 #include "platform/MouseEvent.h"
 #include "platform/SoundSystem.h"
 #include "rules/Referee.h"
 #include "rules/RuleMessages.h"
 #include "sound/SoundManager.h"
-#include "tests/support/Keys.h"
 #include "tests/support/WindowedGame.h"
 
 #include <CEGUI/CEGUI.h>
@@ -257,7 +257,7 @@ TEST_P(CeremonyTest, TheThirdGoalEndsTheMatchWithTheCeremony)
 
     // Let the fireworks open up, with the player pressing and moving about:
     // nothing that was destroyed is touched.
-    for (int key : {keys::SPACE, keys::F1, keys::F3})
+    for (int key : {KeyCodes::kSpace, KeyCodes::kF1, KeyCodes::kF3})
         input.tap(key);
     input.tap(0, 'y');
     input.mouseMove(0.4f, 0.4f, 0.01f, 0.01f);
@@ -266,7 +266,7 @@ TEST_P(CeremonyTest, TheThirdGoalEndsTheMatchWithTheCeremony)
     ASSERT_TRUE(renderFrames(60));
     EXPECT_EQ(gamePhase, GamePhase::kCeremony);
     saveScreenshot(std::string("rules-ceremony-") + (openGLWins ? "opengl" : "directx"));
-    input.tap(keys::ESCAPE);
+    input.tap(KeyCodes::kEscape);
     EXPECT_FALSE(renderFrames(2)) << "Escape still ends the game";
 }
 

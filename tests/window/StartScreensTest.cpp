@@ -5,8 +5,8 @@
 #include "input/Keyboard.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
+#include "platform/KeyCodes.h"
 #include "sound/SoundManager.h"
-#include "tests/support/Keys.h"
 #include "tests/support/WindowedGame.h"
 
 #include <CEGUI/CEGUI.h>
@@ -66,25 +66,37 @@ std::ostream& operator<<(std::ostream& os, const ScreenCase& c)
 }
 
 const ScreenCase kScreenCases[] = {
-    {"RightThenRightClicksOnce", {{keys::RIGHT, 0}, {keys::RIGHT, 0}}, 30, {"Flickpit/Menu"},
-     "ENG", 1, 0, 0},
-    {"LeftOnTheItalianScreenDoesNothing", {{keys::LEFT, 0}}, 30, {"Flickpit/Menu4"}, "ITA", 0, 0,
-     0},
-    {"RightThenLeftClicksTwice", {{keys::RIGHT, 0}, {keys::LEFT, 0}}, 30, {"Flickpit/Menu4"},
-     "ITA", 2, 0, 0},
+    {"RightThenRightClicksOnce", {{KeyCodes::kRight, 0}, {KeyCodes::kRight, 0}}, 30,
+     {"Flickpit/Menu"}, "ENG", 1, 0, 0},
+    {"LeftOnTheItalianScreenDoesNothing", {{KeyCodes::kLeft, 0}}, 30, {"Flickpit/Menu4"}, "ITA",
+     0, 0, 0},
+    {"RightThenLeftClicksTwice", {{KeyCodes::kRight, 0}, {KeyCodes::kLeft, 0}}, 30,
+     {"Flickpit/Menu4"}, "ITA", 2, 0, 0},
     {"OtherKeysDoNothingOnTheLanguageScreen",
-     {{keys::SPACE, ' '}, {keys::UP, 0}, {keys::A, 'a'}, {keys::F1, 0}, {keys::Y, 'y'}},
+     {{KeyCodes::kSpace, ' '},
+      {KeyCodes::kUp, 0},
+      {KeyCodes::kA, 'a'},
+      {KeyCodes::kF1, 0},
+      {KeyCodes::kY, 'y'}},
      30, {"Flickpit/Menu4"}, "ITA", 0, 0, 0},
-    {"ReturnConfirmsItalian", {{keys::RETURN, 0}}, 31, {"Flickpit/Menu6"}, "ITA", 0, 1, 0},
-    {"ReturnAfterRightConfirmsEnglish", {{keys::RIGHT, 0}, {keys::RETURN, 0}}, 31,
+    {"ReturnConfirmsItalian", {{KeyCodes::kReturn, 0}}, 31, {"Flickpit/Menu6"}, "ITA", 0, 1, 0},
+    {"ReturnAfterRightConfirmsEnglish", {{KeyCodes::kRight, 0}, {KeyCodes::kReturn, 0}}, 31,
      {"Flickpit/Menu5"}, "ENG", 1, 0, 1},
     {"OtherKeysDoNothingOnTheInstructions",
-     {{keys::RETURN, 0}, {keys::LEFT, 0}, {keys::RIGHT, 0}, {keys::SPACE, ' '}, {keys::N, 'n'}},
+     {{KeyCodes::kReturn, 0},
+      {KeyCodes::kLeft, 0},
+      {KeyCodes::kRight, 0},
+      {KeyCodes::kSpace, ' '},
+      {KeyCodes::kN, 'n'}},
      31, {"Flickpit/Menu6"}, "ITA", 0, 1, 0},
-    {"ReturnOnTheInstructionsStartsTheMatch", {{keys::RETURN, 0}, {keys::RETURN, 0}}, 1, {},
-     "ITA", 0, 1, 0},
+    {"ReturnOnTheInstructionsStartsTheMatch", {{KeyCodes::kReturn, 0}, {KeyCodes::kReturn, 0}},
+     1, {}, "ITA", 0, 1, 0},
     {"ReturnPressedOnceMoreStartsTheMatchOnce",
-     {{keys::RIGHT, 0}, {keys::RETURN, 0}, {keys::RETURN, 0}, {keys::RETURN, 0}, {keys::RETURN, 0}},
+     {{KeyCodes::kRight, 0},
+      {KeyCodes::kReturn, 0},
+      {KeyCodes::kReturn, 0},
+      {KeyCodes::kReturn, 0},
+      {KeyCodes::kReturn, 0}},
      1, {}, "ENG", 1, 0, 1},
 };
 } // namespace
@@ -149,10 +161,10 @@ TEST_P(StartScreenEscapeTest, EscapeEndsTheLoop)
 {
     const int returns = GetParam();
     for (int i = 0; i < returns; ++i)
-        input.tap(keys::RETURN);
+        input.tap(KeyCodes::kReturn);
     ASSERT_TRUE(renderFrames(2));
     ASSERT_EQ(gamePhase, 30 + returns);
-    input.tap(keys::ESCAPE);
+    input.tap(KeyCodes::kEscape);
     EXPECT_FALSE(renderFrames(1));
 }
 
@@ -169,11 +181,11 @@ TEST_P(StartScreenPicturesTest, LanguageAndInstructions)
     const bool english = GetParam() == "ENG";
     const std::string suffix = english ? "english" : "italiano";
     if (english)
-        input.tap(keys::RIGHT);
+        input.tap(KeyCodes::kRight);
     ASSERT_TRUE(renderFrames(3));
     EXPECT_EQ(visibleMenus(), std::vector<std::string>{english ? "Flickpit/Menu" : "Flickpit/Menu4"});
     saveScreenshot("start-language-" + suffix);
-    input.tap(keys::RETURN);
+    input.tap(KeyCodes::kReturn);
     ASSERT_TRUE(renderFrames(3));
     EXPECT_EQ(visibleMenus(), std::vector<std::string>{english ? "Flickpit/Menu5" : "Flickpit/Menu6"});
     saveScreenshot("start-instructions-" + suffix);

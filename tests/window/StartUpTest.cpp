@@ -4,6 +4,7 @@
 #include "match/MatchState.h"
 #include "platform/EventProcessor.h"
 #include "platform/GameWindow.h"
+#include "platform/KeyCodes.h"
 #include "match/SelectedFigure.h"
 #include "motion/MotionDriver.h"
 #include "rules/Referee.h"
@@ -17,11 +18,6 @@
 #include <SDL2/SDL.h>
 
 #include <filesystem>
-
-namespace
-{
-constexpr int KEY_ESCAPE = 1;
-}
 
 using StartUpTest = WindowedGameTest;
 
@@ -100,16 +96,16 @@ TEST_F(StartUpTest, InstallsTheGuiSheetCursorAndFont)
 TEST_F(StartUpTest, EscapeEndsTheRenderingLoopAtTheEndOfTheFrame)
 {
     EXPECT_TRUE(renderFrames(2));
-    input.tap(KEY_ESCAPE);
+    input.tap(KeyCodes::kEscape);
     EXPECT_FALSE(renderFrames(1));
     EXPECT_TRUE(app.mKeyboard->mQuit);
 }
 
 TEST_F(StartUpTest, OtherKeysDoNotEndTheLoop)
 {
-    input.tap(57, ' ');
-    input.tap(28);
-    input.tap(21, 'y');
+    input.tap(KeyCodes::kSpace, ' ');
+    input.tap(KeyCodes::kReturn);
+    input.tap(KeyCodes::kY, 'y');
     EXPECT_TRUE(renderFrames(3));
     EXPECT_FALSE(app.mKeyboard->mQuit);
 }

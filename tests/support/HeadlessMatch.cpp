@@ -1,0 +1,67 @@
+#include "tests/support/HeadlessMatch.h"
+
+#include "app/Application.h"
+#include "match/MatchState.h"
+#include "match/Roster.h"
+
+#include <Ogre.h>
+
+void HeadlessMatchTest::SetUp()
+{
+    HeadlessOgreTest::SetUp();
+    mSaved = {app.mSceneMgr, app.mReferee, app.mMotion, app.mRendering, app.mMessages,
+              app.mSyncMovement, app.mSelection, app.mViewport, app.mCameraPlayer,
+              app.mLanguage, gamePhase, timeStep, defensiveMove, keeperDefends, matchOver};
+    app.mSceneMgr = sceneMgr;
+    app.mReferee = &referee;
+    app.mMotion = &motion;
+    app.mRendering = &rendering;
+    app.mMessages = &messages;
+    app.mSyncMovement = &sync;
+    app.mSelection = &selection;
+}
+
+void HeadlessMatchTest::TearDown()
+{
+    app.mSceneMgr = mSaved.sceneMgr;
+    app.mReferee = mSaved.referee;
+    app.mMotion = mSaved.motion;
+    app.mRendering = mSaved.rendering;
+    app.mMessages = mSaved.messages;
+    app.mSyncMovement = mSaved.sync;
+    app.mSelection = mSaved.selection;
+    app.mViewport = mSaved.viewport;
+    app.mCameraPlayer = mSaved.cameraPlayer;
+    app.mLanguage = mSaved.language;
+    gamePhase = mSaved.gamePhase;
+    timeStep = mSaved.timeStep;
+    defensiveMove = mSaved.defensiveMove;
+    keeperDefends = mSaved.keeperDefends;
+    matchOver = mSaved.matchOver;
+}
+
+MovingBody* HeadlessMatchTest::body(const std::string& nodeName, const std::string& kind,
+                                    const std::string& team, const Ogre::Vector3& at,
+                                    const Ogre::Vector3& direction, float speed)
+{
+    Ogre::SceneNode* node = sceneMgr->getRootSceneNode()->createChildSceneNode(nodeName);
+    node->setPosition(at);
+    bodies.emplace_back(new MovingBody(node, direction, speed, kind, nodeName, "", team, ""));
+    return bodies.back().get();
+}
+
+void HeadlessMatchTest::placeKickOff()
+{
+    Ogre::SceneNode* root = sceneMgr->getRootSceneNode();
+    Ogre::SceneNode* ballNode = root->createChildSceneNode("PalloneNode", Roster::kBallSpot);
+    bodies.emplace_back(new MovingBody(ballNode, Ogre::Vector3::ZERO, 0, "pallone", "pallone", "",
+                                       "", "pallone"));
+    rendering.mBall = bodies.back().get();
+    for (const RosterEntry& row : Roster::kEntries)
+    {
+        Ogre::SceneNode* node = root->createChildSceneNode(row.node, row.kickOff);
+        bodies.emplace_back(new MovingBody(node, Ogre::Vector3::ZERO, 0, row.kind, row.name, "",
+                                           row.team, row.skin));
+        rendering.*row.member = bodies.back().get();
+    }
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "match/Rendering.h"
+#include "match/SelectedFigure.h"
+#include "motion/MotionDriver.h"
+#include "motion/MovingBody.h"
+#include "motion/SynchronizedMovement.h"
+#include "rules/Referee.h"
+#include "rules/RuleMessages.h"
+#include "tests/support/HeadlessOgre.h"
+
+#include <OgreVector.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Ogre
+{
+class Camera;
+class Viewport;
+}
+
+// Test fixture: a match without a display or sound. The referee, the
+// motion driver, the rendering's bodies, the rule messages, the
+// synchronized movement and the selection are the test's own and reached
+// through the application object on the fresh scene manager, as the frame
+// loop reaches them. Whatever of the application object and the match
+// state the test changes is put back afterwards.
+class HeadlessMatchTest : public HeadlessOgreTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A body on a plain node of its own, named after the node.
+    MovingBody* body(const std::string& nodeName, const std::string& kind, const std::string& team,
+                     const Ogre::Vector3& at, const Ogre::Vector3& direction = Ogre::Vector3::ZERO,
+                     float speed = 0);
+
+    // The ball and every figure of the roster on plain nodes at their
+    // kick-off places, resting, and known to the rendering.
+    void placeKickOff();
+
+    Referee referee;
+    MotionDriver motion;
+    Rendering rendering;
+    RuleMessages messages;
+    SynchronizedMovement sync;
+    SelectedFigure selection;
+    std::vector<std::unique_ptr<MovingBody>> bodies;
+
+private:
+    struct Saved
+    {
+        Ogre::SceneManager* sceneMgr;
+        Referee* referee;
+        MotionDriver* motion;
+        Rendering* rendering;
+        RuleMessages* messages;
+        SynchronizedMovement* sync;
+        SelectedFigure* selection;
+        Ogre::Viewport* viewport;
+        Ogre::Camera* cameraPlayer;
+        std::string language;
+        int gamePhase;
+        double timeStep;
+        bool defensiveMove;
+        bool keeperDefends;
+        bool matchOver;
+    } mSaved{};
+};
