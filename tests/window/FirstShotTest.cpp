@@ -523,7 +523,7 @@ TEST_F(ShotAtAnyFrameRateTest, AFramesInputLandsBeforeItsTicks)
     app.mSelection->select(app.mRendering->mcCentravanti);
     app.mMouse->prepareShot(app.mSelection);
     ASSERT_TRUE(renderUntilPhase(GamePhase::kAim));
-    input.tap(keys::SPACE, ' ');
+    input.tap(KeyCodes::kSpace, ' ');
     ASSERT_TRUE(renderFrames(3));
     ASSERT_EQ(gamePhase, GamePhase::kPower);
 
@@ -532,7 +532,7 @@ TEST_F(ShotAtAnyFrameRateTest, AFramesInputLandsBeforeItsTicks)
         if (!input.empty())
             ++ticksBeforeTheKeys;
     };
-    input.tap(keys::SPACE, ' ');
+    input.tap(KeyCodes::kSpace, ' ');
     // The match's listener called ahead of the event processors, with four
     // ticks due.
     clock.advance(67);
