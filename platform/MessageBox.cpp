@@ -22,8 +22,10 @@ void MessageBox::showError(const std::string& caption, const std::string& text)
         handler()(caption, text);
         return;
     }
-    // Without a display the box cannot open; stderr has the text already.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr);
+    // Without a display the box cannot open; stderr has the text already,
+    // and says why there is no box.
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr) != 0)
+        std::cerr << "(no message box: " << SDL_GetError() << ")" << std::endl;
 }
 
 void MessageBox::setHandler(Handler h)
