@@ -15,6 +15,7 @@
 #include "rules/Referee.h"
 #include "rules/RuleMessages.h"
 #include "tests/support/HeadlessOgre.h"
+#include "tests/support/MatchObjects.h"
 
 #include <Ogre.h>
 #include <OgreDefaultHardwareBufferManager.h>
@@ -65,26 +66,14 @@ Ogre::SceneNode* placed(Ogre::SceneNode* parent, Ogre::Entity* e, const Ogre::Ve
 
 // The match scene without its display: the game's objects wired into
 // the application object as the match has them.
-struct HeadlessMatch
+struct HeadlessMatch : MatchObjects
 {
-    Referee referee;
-    MotionDriver motion;
-    Rendering rendering;
-    RuleMessages messages;
-    SynchronizedMovement sync;
-    SelectedFigure selection;
     std::vector<MovingBody*> bodies;
     std::vector<Ogre::Vector3> starts;
 
     explicit HeadlessMatch(Ogre::SceneManager* scene)
     {
-        app.mSceneMgr = scene;
-        app.mReferee = &referee;
-        app.mMotion = &motion;
-        app.mRendering = &rendering;
-        app.mMessages = &messages;
-        app.mSyncMovement = &sync;
-        app.mSelection = &selection;
+        wireInto(scene);
         app.mLanguage = "ENG";
 
         Ogre::SceneNode* field = scene->getRootSceneNode()->createChildSceneNode();

@@ -12,13 +12,7 @@ void HeadlessMatchTest::SetUp()
     mSaved = {app.mSceneMgr, app.mReferee, app.mMotion, app.mRendering, app.mMessages,
               app.mSyncMovement, app.mSelection, app.mViewport, app.mCameraPlayer,
               app.mLanguage, gamePhase, timeStep, defensiveMove, keeperDefends, matchOver};
-    app.mSceneMgr = sceneMgr;
-    app.mReferee = &referee;
-    app.mMotion = &motion;
-    app.mRendering = &rendering;
-    app.mMessages = &messages;
-    app.mSyncMovement = &sync;
-    app.mSelection = &selection;
+    wireInto(sceneMgr);
 }
 
 void HeadlessMatchTest::TearDown()

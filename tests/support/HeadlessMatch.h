@@ -1,13 +1,8 @@
 #pragma once
 
-#include "match/Rendering.h"
-#include "match/SelectedFigure.h"
-#include "motion/MotionDriver.h"
 #include "motion/MovingBody.h"
-#include "motion/SynchronizedMovement.h"
-#include "rules/Referee.h"
-#include "rules/RuleMessages.h"
 #include "tests/support/HeadlessOgre.h"
+#include "tests/support/MatchObjects.h"
 
 #include <OgreVector.h>
 
@@ -27,7 +22,7 @@ class Viewport;
 // through the application object on the fresh scene manager, as the frame
 // loop reaches them. Whatever of the application object and the match
 // state the test changes is put back afterwards.
-class HeadlessMatchTest : public HeadlessOgreTest
+class HeadlessMatchTest : public HeadlessOgreTest, protected MatchObjects
 {
 protected:
     void SetUp() override;
@@ -42,12 +37,6 @@ protected:
     // kick-off places, resting, and known to the rendering.
     void placeKickOff();
 
-    Referee referee;
-    MotionDriver motion;
-    Rendering rendering;
-    RuleMessages messages;
-    SynchronizedMovement sync;
-    SelectedFigure selection;
     std::vector<std::unique_ptr<MovingBody>> bodies;
 
 private:
