@@ -158,8 +158,10 @@ void Keyboard::cancelAim(const Ogre::Vector3& view)
 {
     cameraHome = view;
     showOverview(cameraHome);
-    // The figure keeps the turn it was given.
+    // The figure keeps the turn it was given. A goalkeeper's shot that is
+    // given up is no goalkeeper's shot: both goalkeepers parry again.
     AimingRig::takeDown();
+    keeperDefends = true;
     gamePhase = GamePhase::kChooseFigure;
 }
 
@@ -197,8 +199,11 @@ void Keyboard::shoot()
 
     body->setDirection(Ogre::Vector3(facing.x, 0, facing.z));
     body->setLaunched(true);
-    const float divisor =
-        body->getKind() == "pallone" ? kBallPowerPerSpeed : kFigurePowerPerSpeed;
+    const bool restart = body->getKind() == "pallone";
+    // The side that flicks the ball for a restart has touched it.
+    if (restart)
+        app.mReferee->noteRestartTouch();
+    const float divisor = restart ? kBallPowerPerSpeed : kFigurePowerPerSpeed;
     body->setSpeed(power / divisor);
     body->setInMotion(true);
     app.mMotion->mMoving.push_back(body);

@@ -9,6 +9,7 @@
 #include "match/MatchState.h"
 #include "match/Rendering.h"
 #include "match/SelectedFigure.h"
+#include "motion/CollisionManager.h"
 #include "motion/MovingBody.h"
 #include "motion/SynchronizedMovement.h"
 #include "rules/Referee.h"
@@ -143,8 +144,7 @@ void Mouse::mousePressed(MouseEvent* e)
     }
     else if (gamePhase == GamePhase::kPlaceKeeper)
     {
-        if (!app.mReferee->hasContact())
-            endGoalkeeperPlacement();
+        pressWhilePlacingGoalkeeper();
     }
     e->consume();
 }
@@ -269,34 +269,30 @@ void Mouse::slideGoalkeeper(MouseEvent* e)
     if (!keeper)
         return;
     Ogre::SceneNode* node = keeper->getNode();
-    // The area is enforced before each move, so the goalkeeper may stand
-    // one motion outside it until the next motion pulls it back.
-    const Ogre::Vector3 p = insideGoalkeeperArea(node->getPosition(), app.mSelection->isAway());
-    node->setPosition(p + Ogre::Vector3(kSlidePerWidth * e->getRelX(), 0,
-                                        kSlidePerWidth * e->getRelY()));
+    // The goalkeeper follows the mouse inside its area and stops at its
+    // edges, however fast the mouse moves.
+    const Ogre::Vector3 slid =
+        node->getPosition() +
+        Ogre::Vector3(kSlidePerWidth * e->getRelX(), 0, kSlidePerWidth * e->getRelY());
+    node->setPosition(insideGoalkeeperArea(slid, app.mSelection->isAway()));
 }
 
-void Mouse::endGoalkeeperPlacement()
+void Mouse::pressWhilePlacingGoalkeeper()
 {
     MovingBody* keeper = app.mSelection->getBody();
     if (!keeper)
         return;
-    Ogre::SceneNode* node = keeper->getNode();
-    // A goalkeeper left outside its area by the last motion (a fast flick
-    // of the mouse can carry it off the pitch) is first pulled back in;
-    // whether it touches another body there is seen at the next tick, so
-    // the placement ends with a later press.
-    const Ogre::Vector3 inside = insideGoalkeeperArea(node->getPosition(), app.mSelection->isAway());
-    if (inside != node->getPosition())
-    {
-        node->setPosition(inside);
+    // The click is judged where the goalkeeper stands at the click: while
+    // it touches another body it is refused, and the box says why.
+    if (CollisionManager().checkGoalkeeperPlacement())
         return;
-    }
     app.mReferee->setContact(false);
     // The goalkeeper stays where it was put: its record and its start
     // position follow the node, so a later shot does not snap it back.
-    keeper->setPositionOnly(node->getPosition());
+    keeper->setPositionOnly(keeper->getNode()->getPosition());
     keeper->restoreOrCommit(false);
+    if (app.mHud)
+        app.mHud->hideReferee();
     gamePhase = GamePhase::kChooseFigure;
 }
 

@@ -62,5 +62,7 @@ public:
 private:
     void turnAimedFigure(MouseEvent* e);
     void slideGoalkeeper(MouseEvent* e);
-    void endGoalkeeperPlacement();
+    // Puts the goalkeeper down where it stands, unless it touches another
+    // body there.
+    void pressWhilePlacingGoalkeeper();
 };

@@ -7,6 +7,7 @@
 #include "match/GamePhase.h"
 #include "match/MatchState.h"
 #include "match/SelectedFigure.h"
+#include "motion/MovingBody.h"
 #include "motion/SynchronizedMovement.h"
 #include "rules/Referee.h"
 #include "rules/RuleMessages.h"
@@ -43,7 +44,13 @@ void Questions::goalkeeperShoots()
 void Questions::goalkeeperIsPlaced()
 {
     keeperDefends = true;
-    app.mHud->hideReferee();
+    // A goalkeeper that a shot carried out of its area starts its
+    // placement on the area's nearest edge.
+    if (MovingBody* keeper = app.mSelection->getBody())
+        keeper->getNode()->setPosition(
+            Mouse::insideGoalkeeperArea(keeper->getNode()->getPosition(), app.mSelection->isAway()));
+    if (app.mHud)
+        app.mHud->showRefereeMessage(app.mMessages->keeperPlacementText(app.mLanguage))->show();
     gamePhase = GamePhase::kPlaceKeeper;
 }
 

@@ -11,6 +11,7 @@ constexpr int kPlaceKeeper = 6;      // the goalkeeper is slid with the mouse
 constexpr int kDefensiveMove = 7;    // a defensive move is in motion
 constexpr int kKeeperQuestion = 20;  // shoot with the goalkeeper, or move it?
 constexpr int kLanguageScreen = 30;
+constexpr int kGoalPause = 90;       // the goal sinks in before the kick-off
 constexpr int kInstructionsScreen = 31;
 constexpr int kCameraToSide = 95;    // overview camera flies to the side view
 constexpr int kCameraTurnToFigure = 97;
@@ -21,6 +22,6 @@ constexpr int kCeremony = 100;
 // Every value the phase may hold.
 constexpr int kAll[] = {kChooseFigure,   kAim,           kPower,          kShot,
                         kPlaceKeeper,    kDefensiveMove, kKeeperQuestion, kLanguageScreen,
-                        kInstructionsScreen, kCameraToSide, kCameraTurnToFigure,
+                        kInstructionsScreen, kGoalPause, kCameraToSide, kCameraTurnToFigure,
                         kCameraToFigure, kCameraToEnd,   kCeremony};
 } // namespace GamePhase

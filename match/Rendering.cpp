@@ -121,6 +121,7 @@ void Rendering::createScene()
     ballNode->setPosition(Roster::kBallSpot);
     mBall = new MovingBody(ballNode, Ogre::Vector3::ZERO, 0, "pallone", "pallone", "", "",
                            "pallone");
+    mOwnBodies.emplace_back(mBall);
     tieBody("pallone", mBall);
 
     mFenceNode = childNode(mFieldNode, "StaccNode", fence);
@@ -146,6 +147,7 @@ void Rendering::createScene()
             new MovingBody(node, Ogre::Vector3::ZERO, 0, row.kind, row.name,
                            italian ? row.roleItalian : row.roleEnglish, row.team, row.skin);
         this->*row.member = body;
+        mOwnBodies.emplace_back(body);
         tieBody(row.entity, body);
     }
 
@@ -163,9 +165,25 @@ void Rendering::createScene()
 
 void Rendering::resetFormation()
 {
+    // The kick-off places are every body's start places from now on: a
+    // foul in the next shot puts bodies back here, not where they stood
+    // before the goal.
     mBall->setPosition(Roster::kBallSpot);
+    mBall->restoreOrCommit(false);
     for (const RosterEntry& row : Roster::kEntries)
-        (this->*row.member)->setPosition(row.afterGoal);
+    {
+        MovingBody* body = this->*row.member;
+        body->setPosition(row.afterGoal);
+        body->restoreOrCommit(false);
+    }
+}
+
+void Rendering::dropBodies()
+{
+    for (const RosterEntry& row : Roster::kEntries)
+        this->*row.member = nullptr;
+    mBall = nullptr;
+    mOwnBodies.clear();
 }
 
 std::vector<MovingBody*> Rendering::allBodies() const

@@ -5,6 +5,7 @@
 #include <OgreFrameListener.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Ogre
@@ -38,6 +39,10 @@ public:
 
     // Every body of the match: the figures in roster order, then the ball.
     std::vector<MovingBody*> allBodies() const;
+
+    // The scene has been emptied: the bodies go with it (those this
+    // listener made are freed), so nothing points into the old scene.
+    void dropBodies();
 
     Ogre::SceneNode* mFieldNode;
     Ogre::SceneNode* mFenceNode;
@@ -82,6 +87,9 @@ public:
     std::function<void()> mAfterTick;
 
 private:
+    // The bodies createScene made, freed by dropBodies.
+    std::vector<std::unique_ptr<MovingBody>> mOwnBodies;
+
     void placePowerMarker();
     void runCollisionPass();
     void moveNodesOfMovingBodies();

@@ -11,7 +11,8 @@ SelectedFigure::SelectedFigure() : mBody(nullptr), mAway(false) {}
 void SelectedFigure::select(MovingBody* body)
 {
     mBody = body;
-    const std::string name = body->getNode()->getName();
+    // Nothing selected (the scene has gone) is no side.
+    const std::string name = body ? body->getNode()->getName() : std::string();
     mAway = !name.empty() && name[0] == 'f';
 }
 

@@ -9,6 +9,7 @@ class SelectedFigure
 public:
     SelectedFigure();
 
+    // nullptr clears the selection.
     void select(MovingBody* body);
     MovingBody* getBody();
     bool isAway();

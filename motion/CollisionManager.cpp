@@ -4,6 +4,7 @@
 #include "hud/Hud.h"
 #include "match/GamePhase.h"
 #include "match/MatchState.h"
+#include "match/SelectedFigure.h"
 #include "motion/MotionDriver.h"
 #include "motion/MovingBody.h"
 #include "rules/Referee.h"
@@ -54,30 +55,41 @@ std::string nodeName(MovingBody* body)
 
 CollisionManager::CollisionManager() : mStruck(nullptr), mStriker(nullptr) {}
 
-void CollisionManager::detect()
+namespace
+{
+// One intersection query over the bodies, on the boxes of a fresh
+// scene-graph update; `visit` sees every reported pair of two bodies.
+template <typename Visit>
+void forEachOverlappingPair(Visit visit)
 {
     Ogre::SceneManager* scene = app.mSceneMgr;
-    // The query tests the bounding boxes of the last scene-graph update.
     scene->getRootSceneNode()->_update(true, false);
     std::unique_ptr<Ogre::IntersectionSceneQuery, void (*)(Ogre::IntersectionSceneQuery*)> query(
-        scene->createIntersectionQuery(kQueryMask),
+        scene->createIntersectionQuery(CollisionManager::kQueryMask),
         [](Ogre::IntersectionSceneQuery* q) { app.mSceneMgr->destroyQuery(q); });
-    query->setQueryMask(kQueryMask);
-
-    // Two bodies resting on each other are no contact of a shot or of a
-    // defensive move: they would be "struck" with no speed over and over
-    // and end the shot early. Only a goalkeeper being placed is seen that
-    // way.
-    const bool restingPairsCount =
-        gamePhase != GamePhase::kShot && gamePhase != GamePhase::kDefensiveMove;
+    query->setQueryMask(CollisionManager::kQueryMask);
     for (const auto& pair : query->execute().movables2movables)
     {
         // The aiming rig and anything else without a body are no contact.
         MovingBody* first = bodyOf(pair.first);
         MovingBody* second = bodyOf(pair.second);
         if (first && second)
-            consider(first, second, restingPairsCount);
+            visit(first, second);
     }
+}
+} // namespace
+
+void CollisionManager::detect()
+{
+    // Two bodies resting on each other are no contact of a shot or of a
+    // defensive move: they would be "struck" with no speed over and over
+    // and end the shot early. Only a goalkeeper being placed is seen that
+    // way.
+    const bool restingPairsCount =
+        gamePhase != GamePhase::kShot && gamePhase != GamePhase::kDefensiveMove;
+    forEachOverlappingPair([this, restingPairsCount](MovingBody* first, MovingBody* second) {
+        consider(first, second, restingPairsCount);
+    });
 }
 
 void CollisionManager::consider(MovingBody* first, MovingBody* second, bool restingPairsCount)
@@ -185,18 +197,29 @@ void CollisionManager::strike(bool defensive)
     app.mMotion->mMoving.push_back(struck);
 }
 
-void CollisionManager::checkGoalkeeperPlacement()
+bool CollisionManager::touchesAnotherBody(MovingBody* keeper)
 {
-    detect();
-    Referee* referee = app.mReferee;
-    if (hasCollision() && (isGoalkeeper(mStruck) || isGoalkeeper(mStriker)))
+    bool touches = false;
+    forEachOverlappingPair([keeper, &touches](MovingBody* first, MovingBody* second) {
+        if (first != second && (first == keeper || second == keeper))
+            touches = true;
+    });
+    return touches;
+}
+
+bool CollisionManager::checkGoalkeeperPlacement()
+{
+    // Only the goalkeeper being placed matters: two other bodies resting
+    // against each other, anywhere on the pitch, do not block it.
+    MovingBody* keeper = app.mSelection ? app.mSelection->getBody() : nullptr;
+    const bool touches = keeper && touchesAnotherBody(keeper);
+    app.mReferee->setContact(touches);
+    if (app.mHud)
     {
-        app.mHud->showRefereeMessage(app.mMessages->keeperIllegalText(app.mLanguage))->show();
-        referee->setContact(true);
+        RuleMessages& texts = *app.mMessages;
+        const std::string text = touches ? texts.keeperTouchingText(app.mLanguage)
+                                         : texts.keeperPlacementText(app.mLanguage);
+        app.mHud->showRefereeMessage(text)->show();
     }
-    else
-    {
-        referee->setContact(false);
-        app.mHud->hideReferee();
-    }
+    return touches;
 }

@@ -30,9 +30,14 @@ public:
     // The same during a defensive move, where every contact is forbidden
     // and a struck goalkeeper always parries.
     void strikeInDefensiveMove();
-    // While a goalkeeper is placed: touching another body shows the
-    // illegal-position text and blocks the confirmation.
-    void checkGoalkeeperPlacement();
+    // While a goalkeeper is placed: touching another body shows why a
+    // click is refused and blocks the confirmation; free, the box says how
+    // to place it. True while it touches another body.
+    bool checkGoalkeeperPlacement();
+
+    // Whether `keeper` overlaps any other body, as the query sees the
+    // scene now: every reported pair counts, resting or not.
+    static bool touchesAnotherBody(MovingBody* keeper);
 
     // Applies the rule of the pair to one reported pair of bodies.
     void consider(MovingBody* first, MovingBody* second, bool restingPairsCount);

@@ -56,6 +56,9 @@ void MotionDriver::update()
     case 7:
         advanceMotion(true);
         break;
+    case GamePhase::kGoalPause:
+        waitOutGoalPause();
+        break;
     default:
         break;
     }
@@ -88,8 +91,13 @@ void MotionDriver::sweepPowerMarker()
 
 void MotionDriver::advanceMotion(bool defensive)
 {
-    if (mMoving.empty() || mRepeatCount > 10)
+    if (mMoving.empty() || mRepeatCount > kMostRepeats)
     {
+        // A shot cut short by one pair striking over and over: whatever
+        // still moves stops where it stands and counts as moved, so the
+        // referee keeps or undoes it like the rest.
+        mMoved.insert(mMoved.end(), mMoving.begin(), mMoving.end());
+        mMoving.clear();
         gamePhase = 1;
         stopAll();
         if (defensive)
@@ -132,10 +140,7 @@ void MotionDriver::stopAll()
     if (!app.mRendering)
         return;
     for (MovingBody* body : app.mRendering->allBodies())
-    {
-        body->setLaunched(false);
-        body->setInMotion(false);
-    }
+        body->stop();
 }
 
 void MotionDriver::finishShot()
@@ -145,7 +150,32 @@ void MotionDriver::finishShot()
     const bool undo = referee->isFoul() || referee->hasContact();
     for (MovingBody* body : mMoved)
         body->restoreOrCommit(undo);
+    // A goalkeeper's shot lasts one shot: both goalkeepers parry again.
+    keeperDefends = true;
 
+    if (referee->getGoalState() != 0)
+    {
+        // The goal sinks in: the scene stays as the goal left it, with the
+        // goal text up, and the kick-off follows the pause.
+        clearMotion();
+        mGoalPauseTicks = Referee::kGoalPauseTicks;
+        gamePhase = GamePhase::kGoalPause;
+        return;
+    }
+    judgeShot();
+}
+
+void MotionDriver::waitOutGoalPause()
+{
+    if (--mGoalPauseTicks > 0)
+        return;
+    gamePhase = GamePhase::kChooseFigure;
+    judgeShot();
+}
+
+void MotionDriver::judgeShot()
+{
+    Referee* referee = app.mReferee;
     const bool turnChanged = referee->decideAfterShot();
     // A whistled decision restarts with the ball, whoever takes it.
     if (turnChanged || referee->mEventWhistled)
@@ -198,6 +228,7 @@ void MotionDriver::finishDefensiveMove()
     }
     if (box)
         box->show();
+    keeperDefends = true;
     referee->setContact(false);
     referee->forgetTouches();
     referee->sendCameraHome();
@@ -262,6 +293,11 @@ void MotionDriver::startCeremony()
 
 void MotionDriver::emptyTheScene(Ogre::SceneManager* scene)
 {
+    // Nothing of the match may point into the scene once it is gone: the
+    // bodies, the selection and the lists of the last shot go with it.
+    app.mMotion->clearMotion();
+    app.mSelection->select(nullptr);
+    app.mRendering->dropBodies();
     scene->destroyAllEntities();
     scene->clearScene();
     // The pitch, its scenery and the aiming rig are gone with their nodes.

@@ -21,6 +21,8 @@ class MotionDriver
 public:
     // The frame rate the power marker is paced with: the tick rate.
     static constexpr float kPowerMarkerRate = 60.0f;
+    // More passes than this finding the same pair end a stuck shot.
+    static constexpr int kMostRepeats = 10;
 
     MotionDriver();
 
@@ -47,6 +49,8 @@ public:
     // Collision passes of this shot that found the same pair as the pass
     // before; more than 10 ends a stuck shot.
     int mRepeatCount;
+    // Ticks left of the pause after a goal.
+    int mGoalPauseTicks = 0;
 
 private:
     void sweepPowerMarker();
@@ -55,6 +59,11 @@ private:
     // What follows once everything of a shot or of a defensive move has
     // stopped.
     void finishShot();
+    // The referee's decision on a shot that has stopped, and what follows
+    // it: the restart, the next turn, or the ceremony.
+    void judgeShot();
+    // The pause after a goal runs on ticks; the kick-off follows it.
+    void waitOutGoalPause();
     void finishDefensiveMove();
     // After a whistled decision the ball is selected and aimed.
     void restartWithTheBall();

@@ -135,6 +135,14 @@ void MovingBody::setInMotion(bool inMotion)
     mInMotion = inMotion;
 }
 
+void MovingBody::stop()
+{
+    mSpeed = 0.0f;
+    mDeceleration = 0.0f;
+    mLaunched = false;
+    mInMotion = false;
+}
+
 void MovingBody::step()
 {
     // 1. Advance from where the node stands (the frame loop keeps the node

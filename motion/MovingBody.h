@@ -46,6 +46,8 @@ public:
     void setLaunched(bool launched);
     bool isInMotion() const;
     void setInMotion(bool inMotion);
+    // Stands still where it is: no speed, no slowing owed, neither flag.
+    void stop();
 
     // One simulation step with the shared `timeStep`: advance from the
     // node's position, fence rebound, the ball's line and goal tests, the

@@ -72,14 +72,6 @@ void SimulationTicker::holdRestOfFrame()
     mHeld = true;
 }
 
-void SimulationTicker::pause(long long ms)
-{
-    const long long before = clock().nowMs();
-    clock().sleepMs(ms);
-    // Whatever the sleep really took is left out.
-    mLastMs += clock().nowMs() - before;
-}
-
 void SimulationTicker::setMaxTicksPerFrame(int ticks)
 {
     mMaxTicksPerFrame = ticks > 0 ? ticks : kMaxTicksPerFrame;

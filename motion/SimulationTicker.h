@@ -8,8 +8,7 @@ class Clock;
 // rate. Each rendered frame runs as many whole ticks as the real time since
 // the previous frame holds, at most four; the rest of a tick carries over to
 // the next frame, and time beyond four ticks is dropped, so a slow machine
-// plays the match slower but never differently. Time spent in a deliberate
-// pause (the pause after a goal) does not count.
+// plays the match slower but never differently.
 class SimulationTicker
 {
 public:
@@ -41,9 +40,6 @@ public:
     // How many ticks one frame may run at most; kMaxTicksPerFrame unless a
     // test wants a match to pass in fewer drawn frames.
     void setMaxTicksPerFrame(int ticks);
-
-    // Sleeps on the clock and leaves that time out of the next frame's ticks.
-    void pause(long long ms);
 
 private:
     Clock& clock() const;

@@ -143,6 +143,13 @@ void Referee::placeBall(const Ogre::Vector3& at)
     MovingBody* ball = app.mRendering->mBall;
     ball->getNode()->setPosition(at);
     ball->setPositionOnly(at);
+    // The restart spot is where the ball starts from now on.
+    ball->restoreOrCommit(false);
+}
+
+void Referee::noteRestartTouch()
+{
+    noteBallTouch(mAttackingTeam);
 }
 
 Ogre::Overlay* Referee::announce(const std::string& text)
@@ -236,8 +243,6 @@ void Referee::kickOffAfterGoal()
 {
     app.mRendering->resetFormation();
     setGoalState(0);
-    // The goal text stays up while the match stands still.
-    app.mRendering->mTicker.pause(kGoalPauseMs);
     resetForKickOff();
     if (Ogre::Overlay* box = announce(app.mMessages->attackTurnText(mAttackingTeam, app.mLanguage)))
         box->show();
@@ -255,7 +260,7 @@ bool Referee::outByAttackers()
         return true;
     }
     // The defenders put it out: the attacking side takes the restart with
-    // a fresh count of shots and no touches yet.
+    // a fresh count of shots. The restart's flick is its first touch.
     mKeepCount = 0;
     mFirstTouch = mLastTouch = "";
     return false;

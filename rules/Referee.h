@@ -50,6 +50,9 @@ public:
     // out, or the turn; the ball placed for the restart, the decision
     // announced. True when the turn has passed to the other side.
     bool decideAfterShot();
+    // A restart flick of the ball: the side that takes it touches the ball
+    // first, so a restart that goes straight out is its own out.
+    void noteRestartTouch();
     // A throw-in: the ball on the side line where it went out, unless it
     // went out beyond a goal line's extension.
     void placeThrowIn();
@@ -66,8 +69,8 @@ public:
     // What a defensive move's ball did is no part of the next shot.
     void forgetTouches();
 
-    // The pause that lets the goal sink in, in milliseconds.
-    static constexpr long long kGoalPauseMs = 4000;
+    // The pause that lets the goal sink in: four seconds of ticks.
+    static constexpr int kGoalPauseTicks = 4 * 60;
     static constexpr int kWinningGoals = 3;
 
     int mScoreDirectX;

@@ -90,6 +90,20 @@ std::string RuleMessages::keeperIllegalText(const std::string& language)
     return "POSIZIONE ILLEGALE\n DEL PORTIERE";
 }
 
+std::string RuleMessages::keeperTouchingText(const std::string& language)
+{
+    if (english(language))
+        return keeperIllegalText(language) + "\n\nIt touches another player:\nslide it away, then click";
+    return keeperIllegalText(language) + "\n\nTocca un altro giocatore:\nspostalo, poi clicca";
+}
+
+std::string RuleMessages::keeperPlacementText(const std::string& language)
+{
+    if (english(language))
+        return "Slide the goalkeeper\nwith the mouse,\nclick to put it down";
+    return "Sposta il portiere\ncon il mouse,\nclicca per posizionarlo";
+}
+
 std::string RuleMessages::chooseDefenderText(const std::string& team, const std::string& language)
 {
     if (english(language))

@@ -19,6 +19,10 @@ public:
     std::string attackTurnText(const std::string& team, const std::string& language);
     std::string keeperQuestionText(const std::string& language);
     std::string keeperIllegalText(const std::string& language);
+    // While the goalkeeper is placed: why a click is refused (it touches
+    // another body), and what to do.
+    std::string keeperTouchingText(const std::string& language);
+    std::string keeperPlacementText(const std::string& language);
     std::string chooseDefenderText(const std::string& team, const std::string& language);
 
     // The goal cry of the referee box, the same in both languages.

@@ -28,19 +28,6 @@ protected:
         keeperDefends = true;
     }
 
-    // A unit box on the body's node that the intersection query sees.
-    void giveBox(MovingBody* b, bool withBody = true)
-    {
-        Ogre::ManualObject* box = sceneMgr->createManualObject();
-        box->begin("BaseWhiteNoLighting", Ogre::RenderOperation::OT_LINE_LIST);
-        box->position(-0.5f, -0.5f, -0.5f);
-        box->position(0.5f, 0.5f, 0.5f);
-        box->end();
-        if (withBody)
-            box->getUserObjectBindings().setUserAny(Ogre::Any(b));
-        b->getNode()->attachObject(box);
-    }
-
     static void setGoing(MovingBody* b, float speed, const Ogre::Vector3& direction)
     {
         b->setSpeed(speed);

@@ -220,39 +220,60 @@ TEST_F(MotionDriverTest, PowerMarkerSweepIsPacedByTheTickNotTheFirstFrameRate)
     EXPECT_FLOAT_EQ(sync.mReferenceRate, 60.0f);
 }
 
+// Bodies still moving when the repeat count cuts the shot short stop
+// where they stand and are kept or put back like every other moved body.
 TEST_F(MotionDriverTest, TheRepeatCountEndsAStuckShot)
 {
-    MovingBody* a =
-        body("cStopper", "omino", "OpenGL", Ogre::Vector3(1, 0, 1), Ogre::Vector3(1, 0, 0), 2);
-    MovingBody* b =
-        body("fStopper", "omino", "OpenGL", Ogre::Vector3(2, 0, 1), Ogre::Vector3(1, 0, 0), 2);
-    rendering.mcStopper = a;
-    rendering.mfStopper = b;
-    launch(a);
-    launch(b);
+    for (bool foul : {false, true})
+    {
+        SCOPED_TRACE(foul ? "a foul puts them back" : "no foul keeps them");
+        referee = Referee();
+        motion.mMoving.clear();
+        motion.mMoved.clear();
+        gamePhase = GamePhase::kShot;
+        const Ogre::Vector3 aFrom(1, 0, 1);
+        MovingBody* a = body(foul ? "cStopper2" : "cStopper", "omino", "OpenGL", aFrom,
+                             Ogre::Vector3(1, 0, 0), 2);
+        MovingBody* b = body(foul ? "fStopper2" : "fStopper", "omino", "OpenGL",
+                             Ogre::Vector3(2, 0, 1), Ogre::Vector3(1, 0, 0), 2);
+        rendering.mcStopper = a;
+        rendering.mfStopper = b;
+        // A foul restarts with the ball.
+        rendering.mBall = body(foul ? "PalloneNode2" : "PalloneNode", "pallone", "",
+                               Ogre::Vector3(0, 0, 0));
+        launch(a);
+        launch(b);
+        a->mDeceleration = 0.05f;
 
-    motion.mRepeatCount = 10; // not yet
-    motion.update();
-    EXPECT_EQ(gamePhase, 4);
-    syncNodes();
-    const Ogre::Vector3 aAt = a->getPosition();
+        motion.mRepeatCount = 10; // not yet
+        motion.update();
+        EXPECT_EQ(gamePhase, GamePhase::kShot);
+        syncNodes();
+        const Ogre::Vector3 aAt = a->getPosition();
+        ASSERT_NE(aAt, aFrom);
 
-    motion.mRepeatCount = 11;
-    motion.mLastStruck = "fStopper";
-    motion.mLastStriker = "cStopper";
-    motion.update();
-    EXPECT_EQ(gamePhase, 95);
-    // Stopped as far as the flags go; speed and place stay, nothing committed.
-    EXPECT_FALSE(a->isInMotion());
-    EXPECT_FALSE(a->isLaunched());
-    EXPECT_FALSE(b->isInMotion());
-    EXPECT_FLOAT_EQ(a->getSpeed(), 2.0f);
-    EXPECT_EQ(a->getPosition(), aAt);
-    EXPECT_EQ(a->mStartPosition, Ogre::Vector3(1, 0, 1));
-    EXPECT_TRUE(motion.mMoving.empty());
-    EXPECT_EQ(motion.mRepeatCount, 0);
-    EXPECT_EQ(motion.mLastStruck, "");
-    EXPECT_EQ(motion.mLastStriker, "");
+        referee.mFoul = foul;
+        motion.mRepeatCount = 11;
+        motion.mLastStruck = "fStopper";
+        motion.mLastStriker = "cStopper";
+        motion.update();
+        EXPECT_EQ(gamePhase, GamePhase::kCameraToSide);
+        for (MovingBody* stopped : {a, b})
+        {
+            EXPECT_FALSE(stopped->isInMotion());
+            EXPECT_FALSE(stopped->isLaunched());
+            EXPECT_EQ(stopped->getSpeed(), 0.0f);
+            EXPECT_EQ(stopped->mDeceleration, 0.0f) << "no slowing owed to the next flick";
+        }
+        EXPECT_EQ(a->getPosition(), foul ? aFrom : aAt);
+        EXPECT_EQ(a->getNode()->getPosition(), foul ? aFrom : aAt);
+        EXPECT_EQ(a->mStartPosition, a->getPosition());
+        EXPECT_TRUE(motion.mMoving.empty());
+        EXPECT_TRUE(motion.mMoved.empty());
+        EXPECT_EQ(motion.mRepeatCount, 0);
+        EXPECT_EQ(motion.mLastStruck, "");
+        EXPECT_EQ(motion.mLastStriker, "");
+    }
 }
 
 TEST_F(MotionDriverTest, StopAllClearsEveryBodyThatExists)

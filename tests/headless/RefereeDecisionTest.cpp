@@ -161,6 +161,9 @@ TEST_F(RefereeDecisionTest, WhereTheBallIsPlacedAfterAnOut)
         EXPECT_EQ(ball()->getNode()->getPosition(), c.placed) << c.what;
         // An out beyond the extension stays recorded; a placement uses it up.
         const bool placed = c.placed != Roster::kBallSpot;
+        // The restart spot is where a foul would put the ball back.
+        if (placed)
+            EXPECT_EQ(ball()->mStartPosition, c.placed) << c.what;
         EXPECT_EQ(referee.mOutPosition, placed ? Ogre::Vector3::ZERO : c.out) << c.what;
     }
 }
@@ -213,6 +216,58 @@ TEST_F(RefereeDecisionTest, AnOutBySideDecidesWhoTakesTheRestart)
     }
 }
 
+// After the defenders' out the attackers restart with the ball; a restart
+// that goes straight out again is the restarting side's own out, so the
+// turn passes instead of coming back to the same side for ever.
+TEST_F(RefereeDecisionTest, ARestartThatGoesStraightOutPassesTheTurn)
+{
+    struct Case
+    {
+        const char* what;
+        bool sideOut;
+        Ogre::Vector3 out;
+    };
+    const Case cases[] = {
+        {"over the side line", true, {43, 1600, 10}},
+        {"over the goal line", false, {20, 1600, 46}},
+    };
+    for (const Case& c : cases)
+    {
+        referee = Referee();
+        auto goesOut = [&] {
+            referee.mSideOut = c.sideOut;
+            referee.mGoalLineOut = !c.sideOut;
+            referee.mOutPosition = c.out;
+            endMotion();
+        };
+        referee.mFirstTouch = "OpenGL";
+        referee.mLastTouch = "Direct-X";
+        goesOut();
+        ASSERT_EQ(referee.getAttackingTeam(), "OpenGL") << c.what;
+        ASSERT_EQ(selection.getBody(), ball()) << c.what;
+
+        // The restart's flick, as Space fires it, and out it goes.
+        referee.noteRestartTouch();
+        goesOut();
+        EXPECT_EQ(referee.getAttackingTeam(), "Direct-X") << c.what;
+        EXPECT_EQ(selection.getBody(), ball()) << c.what << ": Direct-X restarts";
+    }
+}
+
+// A goalkeeper's shot lasts one shot: when it is over, whatever ended it,
+// both goalkeepers parry again.
+TEST_F(RefereeDecisionTest, GoalkeepersParryAgainOnceAShotIsOver)
+{
+    for (int phase : {GamePhase::kShot, GamePhase::kDefensiveMove})
+    {
+        referee = Referee();
+        keeperDefends = false;
+        defensiveMove = phase == GamePhase::kDefensiveMove;
+        endMotion(phase);
+        EXPECT_TRUE(keeperDefends) << "phase " << phase;
+    }
+}
+
 TEST_F(RefereeDecisionTest, AGoalDecidesOverAFoulAndTheOtherSideKicksOff)
 {
     MovingBody* striker = rendering.mcPunta;
@@ -223,17 +278,32 @@ TEST_F(RefereeDecisionTest, AGoalDecidesOverAFoulAndTheOtherSideKicksOff)
     referee.mSideOut = true;
     referee.setGoalState(2);
     referee.mScoreOpenGL = 1;
+    const Ogre::Vector3 ballInTheNet(2, 0, 46);
+    ball()->setPosition(ballInTheNet);
     endMotion();
-    // Put back first, then the whole formation for the kick-off.
+    // Put back first; the scene then stays as the goal left it for the
+    // pause, on ticks, without sleeping.
     EXPECT_EQ(striker->mStartPosition, from);
+    EXPECT_EQ(striker->getPosition(), from);
+    for (int tick = 1; tick < Referee::kGoalPauseTicks; ++tick)
+        motion.update();
+    EXPECT_EQ(gamePhase, GamePhase::kGoalPause);
+    EXPECT_EQ(ball()->getPosition(), ballInTheNet);
+    EXPECT_EQ(referee.getAttackingTeam(), "OpenGL");
+
+    // The last tick of the pause: the whole formation for the kick-off,
+    // which is every body's start place from now on.
+    motion.update();
     EXPECT_EQ(striker->getPosition(), Ogre::Vector3(-10, 0, -6));
     EXPECT_EQ(rendering.mcPortiere->getPosition(), Ogre::Vector3(0, 20, -43));
     EXPECT_EQ(ball()->getPosition(), Roster::kBallSpot);
+    for (MovingBody* b : rendering.allBodies())
+        EXPECT_EQ(b->mStartPosition, b->getPosition()) << b->getName();
     EXPECT_EQ(referee.getAttackingTeam(), "Direct-X");
     EXPECT_EQ(referee.getGoalState(), 0);
     EXPECT_FALSE(referee.isFoul() || referee.mSideOut || referee.mEventWhistled);
     EXPECT_EQ(gamePhase, GamePhase::kCameraToSide);
-    EXPECT_EQ(clock.sleptMs(), 4000);
+    EXPECT_EQ(clock.sleptMs(), 0);
     EXPECT_FALSE(matchOver);
 }
 

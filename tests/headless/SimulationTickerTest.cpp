@@ -72,21 +72,6 @@ TEST(SimulationTickerTest, TicksKeepPaceWithTheClockOverALongRun)
     EXPECT_EQ(ticks, totalMs * 60 / 1000);
 }
 
-TEST(SimulationTickerTest, APauseIsLeftOutButTheCarryStays)
-{
-    ManualClock clock;
-    SimulationTicker ticker(&clock);
-    ticker.restart();
-    clock.advance(10); // 10 ms owed
-    EXPECT_EQ(ticker.ticksDue(), 0);
-
-    ticker.pause(4000);
-    EXPECT_EQ(clock.nowMs(), 4010);
-    EXPECT_EQ(clock.sleptMs(), 4000);
-    clock.advance(7); // 17 ms with the carry
-    EXPECT_EQ(ticker.ticksDue(), 1);
-}
-
 TEST(SimulationTickerTest, ReadsTheInstalledClockAndIgnoresAClockGoingBack)
 {
     ManualClock clock(100);

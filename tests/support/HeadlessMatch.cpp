@@ -44,6 +44,18 @@ MovingBody* HeadlessMatchTest::body(const std::string& nodeName, const std::stri
     return bodies.back().get();
 }
 
+void HeadlessMatchTest::giveBox(MovingBody* b, bool withBody)
+{
+    Ogre::ManualObject* box = sceneMgr->createManualObject();
+    box->begin("BaseWhiteNoLighting", Ogre::RenderOperation::OT_LINE_LIST);
+    box->position(-0.5f, -0.5f, -0.5f);
+    box->position(0.5f, 0.5f, 0.5f);
+    box->end();
+    if (withBody)
+        box->getUserObjectBindings().setUserAny(Ogre::Any(b));
+    b->getNode()->attachObject(box);
+}
+
 void HeadlessMatchTest::placeKickOff()
 {
     Ogre::SceneNode* root = sceneMgr->getRootSceneNode();

@@ -33,6 +33,10 @@ protected:
                      const Ogre::Vector3& at, const Ogre::Vector3& direction = Ogre::Vector3::ZERO,
                      float speed = 0);
 
+    // A unit box on the body's node that the intersection query sees,
+    // carrying the body (or nothing, as the aiming rig's entities do).
+    void giveBox(MovingBody* b, bool withBody = true);
+
     // The ball and every figure of the roster on plain nodes at their
     // kick-off places, resting, and known to the rendering.
     void placeKickOff();

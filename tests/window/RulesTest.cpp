@@ -93,9 +93,21 @@ protected:
         return condition();
     }
 
+    // The shot has stopped and the referee has decided (after a goal, once
+    // the pause is over).
     bool shotIsOver()
     {
-        return renderUntil([] { return gamePhase != GamePhase::kShot; });
+        return renderUntil([] {
+            return gamePhase != GamePhase::kShot && gamePhase != GamePhase::kGoalPause;
+        });
+    }
+
+    // A goal into Direct-X's goal; true once its pause has begun.
+    bool scoreAndPause()
+    {
+        match().mfPortiere->setPosition(Ogre::Vector3(25, 50, 38));
+        shootBall(Ogre::Vector3(0, 1600, 40), Ogre::Vector3(0, 0, 1), 2.0f);
+        return renderUntil([] { return gamePhase == GamePhase::kGoalPause; });
     }
 
     int whistles() { return app.mSound->timesStarted("kickoff.mp3"); }
@@ -119,9 +131,25 @@ TEST_F(RulesTest, AGoalCountsOnceForTheScoringSideAndTheOtherSideKicksOff)
     EXPECT_FALSE(referee().mGoalLineOut) << "a goal is no goal-line out";
     saveScreenshot("rules-goal");
 
+    // The goal sinks in for four seconds of ticks: the scene is drawn on
+    // with the goal text, and the match's input is ignored meanwhile.
     const long long sleptBefore = clock.sleptMs();
+    ASSERT_TRUE(renderUntil([] { return gamePhase == GamePhase::kGoalPause; }));
+    const Ogre::Vector3 ballInTheNet = match().mBall->getPosition();
+    int pauseTicks = 0;
+    match().mAfterTick = [&] { ++pauseTicks; };
+    clickAt(screenPointOf(match().mcCentravanti));
+    input.tap(KeyCodes::kSpace, ' ');
+    input.tap(KeyCodes::kF2);
+    ASSERT_TRUE(renderFrames(60));
+    EXPECT_EQ(gamePhase, GamePhase::kGoalPause);
+    EXPECT_EQ(refereeText(), RuleMessages::kGoalText);
+    EXPECT_EQ(match().mBall->getPosition(), ballInTheNet) << "the scene stays as the goal left it";
+    saveScreenshot("rules-goal-pause");
     ASSERT_TRUE(shotIsOver());
-    EXPECT_EQ(clock.sleptMs() - sleptBefore, Referee::kGoalPauseMs);
+    match().mAfterTick = nullptr;
+    EXPECT_EQ(pauseTicks, Referee::kGoalPauseTicks);
+    EXPECT_EQ(clock.sleptMs(), sleptBefore) << "the pause runs on ticks, nothing sleeps";
     EXPECT_EQ(referee().mScoreOpenGL, 1) << "counted once";
     EXPECT_EQ(app.mSound->timesStarted("goal.mp3"), 1);
     EXPECT_EQ(gamePhase, GamePhase::kCameraToSide);
@@ -132,6 +160,22 @@ TEST_F(RulesTest, AGoalCountsOnceForTheScoringSideAndTheOtherSideKicksOff)
     EXPECT_FALSE(matchOver);
     // The camera flight home runs on: no simulation time is owed.
     ASSERT_TRUE(renderUntil([] { return gamePhase == GamePhase::kChooseFigure; }));
+}
+
+// The window answers during the goal pause: Escape and a close request
+// end the game at once.
+TEST_F(RulesTest, EscapeEndsTheGameDuringTheGoalPause)
+{
+    ASSERT_TRUE(scoreAndPause());
+    input.tap(KeyCodes::kEscape);
+    EXPECT_FALSE(renderFrames(1));
+}
+
+TEST_F(RulesTest, AClosedWindowEndsTheGameDuringTheGoalPause)
+{
+    ASSERT_TRUE(scoreAndPause());
+    input.closeWindow();
+    EXPECT_FALSE(renderFrames(1));
 }
 
 TEST_F(RulesTest, AWhistledDecisionIsHeardTwiceAndRestartsWithTheBall)
@@ -167,6 +211,22 @@ TEST_F(RulesTest, TheDefendersOutLeavesTheRestartToTheAttackers)
     EXPECT_EQ(refereeText(), app.mMessages->outsideText("OpenGL", "ENG"));
     EXPECT_FALSE(app.mYesButton->isVisible()) << "no defensive question";
     EXPECT_EQ(app.mSelection->getBody(), match().mBall);
+
+    // OpenGL flicks the ball in, and it goes straight back over the line:
+    // that is OpenGL's own out now, and Direct-X takes the next restart.
+    ASSERT_TRUE(renderUntil([] { return gamePhase == GamePhase::kAim; }));
+    input.tap(KeyCodes::kSpace, ' ');
+    ASSERT_TRUE(renderFrames(3));
+    input.tap(KeyCodes::kSpace, ' ');
+    ASSERT_TRUE(renderUntil([] { return gamePhase == GamePhase::kShot; }));
+    EXPECT_EQ(referee().mFirstTouch, "OpenGL") << "the restart's flick is a touch";
+    match().mBall->setDirection(Ogre::Vector3(-1, 0, 0));
+    match().mBall->setSpeed(1.5f);
+    ASSERT_TRUE(shotIsOver());
+    EXPECT_EQ(referee().getAttackingTeam(), "Direct-X");
+    EXPECT_EQ(refereeText(), app.mMessages->outsideText("Direct-X", "ENG"));
+    EXPECT_EQ(app.mSelection->getBody(), match().mBall);
+    saveScreenshot("rules-restart-out-again");
 }
 
 TEST_F(RulesTest, AKeptTurnAsksTheDefensiveQuestion)
@@ -203,7 +263,7 @@ TEST_F(RulesTest, AGoalkeeperOnAnotherBodyCannotBeConfirmed)
     keeper->getNode()->setPosition(match().mcLibero->getPosition() + Ogre::Vector3(0, 20, 0));
     ASSERT_TRUE(renderFrames(2));
     EXPECT_TRUE(referee().hasContact());
-    EXPECT_EQ(refereeText(), app.mMessages->keeperIllegalText("ENG"));
+    EXPECT_EQ(refereeText(), app.mMessages->keeperTouchingText("ENG"));
     EXPECT_TRUE(refereeBoxShown());
     saveScreenshot("rules-goalkeeper-illegal");
     input.mouseDown(MouseEvent::BUTTON0_MASK, 0.5f, 0.5f);
@@ -214,11 +274,14 @@ TEST_F(RulesTest, AGoalkeeperOnAnotherBodyCannotBeConfirmed)
     keeper->getNode()->setPosition(Ogre::Vector3(0, 20, -41));
     ASSERT_TRUE(renderFrames(2));
     EXPECT_FALSE(referee().hasContact());
-    EXPECT_FALSE(refereeBoxShown());
+    EXPECT_EQ(refereeText(), app.mMessages->keeperPlacementText("ENG"));
+    EXPECT_TRUE(refereeBoxShown()) << "the box says how to place it";
+    saveScreenshot("rules-goalkeeper-placement");
     input.mouseDown(MouseEvent::BUTTON0_MASK, 0.5f, 0.5f);
     input.mouseUp(MouseEvent::BUTTON0_MASK, 0.5f, 0.5f);
     ASSERT_TRUE(renderFrames(2));
     EXPECT_EQ(gamePhase, GamePhase::kChooseFigure);
+    EXPECT_FALSE(refereeBoxShown());
 }
 
 class CeremonyTest : public RulesTest, public ::testing::WithParamInterface<std::string>
@@ -254,6 +317,12 @@ TEST_P(CeremonyTest, TheThirdGoalEndsTheMatchWithTheCeremony)
     EXPECT_EQ(app.mSound->mAtmosphere, nullptr);
     EXPECT_EQ(app.mSound->timesStarted("champions.mp3"), 1);
     EXPECT_EQ(app.mViewport->getCamera(), app.mCamera);
+    // Nothing of the match points into the emptied scene.
+    EXPECT_EQ(match().mBall, nullptr);
+    EXPECT_TRUE(match().allBodies().empty());
+    EXPECT_EQ(app.mSelection->getBody(), nullptr);
+    EXPECT_TRUE(app.mMotion->mMoving.empty());
+    EXPECT_TRUE(app.mMotion->mMoved.empty());
 
     // Let the fireworks open up, with the player pressing and moving about:
     // nothing that was destroyed is touched.
