@@ -6,9 +6,13 @@
 // (--gtest_filter with the seed's instance).
 
 #include "app/Application.h"
+#include "input/AimingRig.h"
+#include "input/Mouse.h"
 #include "match/GamePhase.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
+#include "match/SelectedFigure.h"
+#include "motion/CollisionManager.h"
 #include "motion/MotionDriver.h"
 #include "motion/MovingBody.h"
 #include "rules/Referee.h"
@@ -16,8 +20,10 @@
 #include "tests/support/ScriptedPlayer.h"
 #include "tests/support/WindowedGame.h"
 
+#include <CEGUI/CEGUI.h>
 #include <CEGUI/Exceptions.h>
 #include <OgreException.h>
+#include <OgreSceneNode.h>
 
 #include <algorithm>
 #include <csignal>
@@ -51,6 +57,9 @@ constexpr int kIdlePhases[] = {
     GamePhase::kPlaceKeeper,       GamePhase::kKeeperQuestion, GamePhase::kLanguageScreen,
     GamePhase::kInstructionsScreen, GamePhase::kCameraToSide,  GamePhase::kCameraTurnToFigure,
     GamePhase::kCameraToFigure,    GamePhase::kCameraToEnd};
+
+// Where a goalkeeper being placed is looked for a free place, a unit apart.
+constexpr float kAreaStep = 1.0f;
 
 // What a crash reports before the process goes.
 unsigned gSeed = 0;
@@ -107,7 +116,51 @@ protected:
             (!app.mMotion->mMoving.empty() || app.mMotion->mRepeatCount != 0))
             why << "phase " << gamePhase << " with " << app.mMotion->mMoving.size()
                 << " bodies moving, repeat count " << app.mMotion->mRepeatCount;
+        why << noWayOn();
         return why.str();
+    }
+
+    // Whenever the match waits for a player, some input must lead on; ""
+    // when it does, else what is stuck. Choosing a figure always has one
+    // (F1 to F5 bring the overview back, wherever the developer camera
+    // has turned it), and so has a question (its keys and buttons).
+    std::string noWayOn()
+    {
+        switch (gamePhase)
+        {
+        case GamePhase::kAim:
+        case GamePhase::kPower:
+            // Space turns the power on and flicks: only with a rig to read.
+            return AimingRig::exists() ? "" : "aiming without the aiming rig";
+        case GamePhase::kPlaceKeeper:
+            return goalkeeperCanBePutDown() ? "" : "no free place in the goalkeeper's area";
+        default:
+            return "";
+        }
+    }
+
+    // A press puts the goalkeeper down where it touches nobody: there, or
+    // at some place of its area the mouse can slide it to.
+    static bool goalkeeperCanBePutDown()
+    {
+        MovingBody* keeper = app.mSelection->getBody();
+        if (!keeper)
+            return false;
+        if (!CollisionManager::touchesAnotherBody(keeper))
+            return true;
+        Ogre::SceneNode* node = keeper->getNode();
+        const Ogre::Vector3 was = node->getPosition();
+        const float end = app.mSelection->isAway() ? 1.0f : -1.0f;
+        bool free = false;
+        for (float x = -Mouse::kKeeperMaxX; x <= Mouse::kKeeperMaxX && !free; x += kAreaStep)
+            for (float z = Mouse::kKeeperNearLine; z <= Mouse::kKeeperGoalLine && !free;
+                 z += kAreaStep)
+            {
+                node->setPosition(x, was.y, end * z);
+                free = !CollisionManager::touchesAnotherBody(keeper);
+            }
+        node->setPosition(was);
+        return free;
     }
 
     int mScoreDirectX = 0;
