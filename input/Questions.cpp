@@ -17,10 +17,14 @@
 namespace
 {
 const Ogre::Vector3 kSideView(30000, 15000, 1);
+bool gQuestionOpen = false;
 }
 
 void Questions::showButtons()
 {
+    gQuestionOpen = true;
+    if (!app.mYesButton || !app.mNoButton)
+        return;
     app.mYesButton->setText(app.mLanguage == "ENG" ? "Yes" : "Si");
     app.mYesButton->setVisible(true);
     app.mNoButton->setVisible(true);
@@ -28,14 +32,23 @@ void Questions::showButtons()
 
 void Questions::hideButtons()
 {
+    gQuestionOpen = false;
+    if (!app.mYesButton || !app.mNoButton)
+        return;
     app.mYesButton->setVisible(false);
     app.mNoButton->setVisible(false);
+}
+
+bool Questions::isOpen()
+{
+    return gQuestionOpen;
 }
 
 void Questions::goalkeeperShoots()
 {
     keeperDefends = false;
-    app.mHud->hideReferee();
+    if (app.mHud)
+        app.mHud->hideReferee();
     if (app.mSelection->getBody())
         app.mMouse->prepareShot(app.mSelection);
 }
@@ -43,15 +56,17 @@ void Questions::goalkeeperShoots()
 void Questions::goalkeeperIsPlaced()
 {
     keeperDefends = true;
-    app.mHud->hideReferee();
+    if (app.mHud)
+        app.mHud->hideReferee();
     gamePhase = GamePhase::kPlaceKeeper;
 }
 
 void Questions::defendersMove()
 {
     const std::string defenders = app.mReferee->getDefendingTeam();
-    app.mHud->showRefereeMessage(app.mMessages->chooseDefenderText(defenders, app.mLanguage))
-        ->show();
+    if (app.mHud)
+        app.mHud->showRefereeMessage(app.mMessages->chooseDefenderText(defenders, app.mLanguage))
+            ->show();
     app.mReferee->swapTurn();
     defensiveMove = true;
     app.mReferee->setContact(false);
@@ -63,5 +78,7 @@ void Questions::defendersMove()
 void Questions::attackersPlayOn()
 {
     const std::string attackers = app.mReferee->getAttackingTeam();
-    app.mHud->showRefereeMessage(app.mMessages->attackTurnText(attackers, app.mLanguage))->show();
+    if (app.mHud)
+        app.mHud->showRefereeMessage(app.mMessages->attackTurnText(attackers, app.mLanguage))
+            ->show();
 }

@@ -191,12 +191,14 @@ void CollisionManager::checkGoalkeeperPlacement()
     Referee* referee = app.mReferee;
     if (hasCollision() && (isGoalkeeper(mStruck) || isGoalkeeper(mStriker)))
     {
-        app.mHud->showRefereeMessage(app.mMessages->keeperIllegalText(app.mLanguage))->show();
+        if (app.mHud)
+            app.mHud->showRefereeMessage(app.mMessages->keeperIllegalText(app.mLanguage))->show();
         referee->setContact(true);
     }
     else
     {
         referee->setContact(false);
-        app.mHud->hideReferee();
+        if (app.mHud)
+            app.mHud->hideReferee();
     }
 }
