@@ -39,6 +39,11 @@ namespace
 {
 // The debug overlay listener lives beside the match, not in it.
 GuiFrameListener* gDebugListener = nullptr;
+
+// The overview camera starts behind the home end, looking at the centre.
+const Ogre::Vector3 kOverviewHome(0, 15000, -35000);
+constexpr float kOverviewNearClip = 1.0f;
+constexpr float kOverviewFarClip = 80000.0f;
 }
 
 namespace
@@ -141,15 +146,7 @@ bool Application::setup()
     TextureCheck::install(mSceneMgr);
     MaterialCheck::install(mSceneMgr);
 
-    mCamera = mSceneMgr->createCamera("Camera");
-    cameraHome = Ogre::Vector3(0, 15000, -35000);
-    setCameraPosition(mCamera, cameraHome);
-    cameraLookAt(mCamera, Ogre::Vector3(0, 0, 0));
-    mCamera->setNearClipDistance(1);
-    mCamera->setFarClipDistance(80000);
-
-    mCameraPlayer = mSceneMgr->createCamera("CameraPlayer");
-    setCameraPosition(mCameraPlayer, cameraHome);
+    createCameras();
 
     mSceneMgr->setAmbientLight(Ogre::ColourValue(1, 1, 1, 1));
 
@@ -178,7 +175,6 @@ bool Application::setup()
     mMotion = new MotionDriver();
     mSelection = new SelectedFigure();
     mSyncMovement = new SynchronizedMovement();
-    mCameraPlayerTurned = 0;
     mRenderTarget = mViewport->getTarget();
     mReferee = new Referee();
     mMessages = new RuleMessages();
@@ -198,6 +194,20 @@ bool Application::setup()
     mSound = new SoundManager();
 
     return true;
+}
+
+void Application::createCameras()
+{
+    mCamera = mSceneMgr->createCamera("Camera");
+    cameraHome = kOverviewHome;
+    setCameraPosition(mCamera, cameraHome);
+    cameraLookAt(mCamera, Ogre::Vector3(0, 0, 0));
+    mCamera->setNearClipDistance(kOverviewNearClip);
+    mCamera->setFarClipDistance(kOverviewFarClip);
+
+    mCameraPlayer = mSceneMgr->createCamera("CameraPlayer");
+    setCameraPosition(mCameraPlayer, cameraHome);
+    mCameraPlayerTurned = 0;
 }
 
 void Application::addResourceLocations()

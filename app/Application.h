@@ -94,6 +94,12 @@ public:
     // value its path, the section the resource group.
     static void addResourceLocations();
 
+    // The overview camera "Camera" at its home behind the home end, looking
+    // at the centre, and the player camera "CameraPlayer" that the aiming
+    // rig carries, facing the away side, on mSceneMgr. Their aspect ratio
+    // is left to whoever knows the viewport.
+    void createCameras();
+
 private:
     void setupGui();
     // The "SI" and "NO" buttons that answer the match's questions.

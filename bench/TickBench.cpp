@@ -14,11 +14,11 @@
 #include "motion/SynchronizedMovement.h"
 #include "rules/Referee.h"
 #include "rules/RuleMessages.h"
+#include "tests/support/HeadlessMedia.h"
 #include "tests/support/HeadlessOgre.h"
 #include "tests/support/MatchObjects.h"
 
 #include <Ogre.h>
-#include <OgreDefaultHardwareBufferManager.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -33,27 +33,6 @@ const Ogre::Vector3 kShotDirection = Ogre::Vector3(1.0f, 0.0f, -0.25f).normalise
 constexpr float kShotSpeed = 9.0f;
 // A shot is started again after this many ticks (before it can end).
 constexpr int kTicksPerShot = 180;
-
-void loadMedia()
-{
-    // Material scripts name textures: a texture manager that never draws.
-    if (!Ogre::TextureManager::getSingletonPtr())
-        new Ogre::DefaultTextureManager();
-    Ogre::ResourceGroupManager& rgm = Ogre::ResourceGroupManager::getSingleton();
-    Ogre::ConfigFile cf;
-    cf.load(FLICKPIT_SOURCE_DIR "/run/resources.cfg", "\t:=", true);
-    for (const auto& setting : cf.getSettings("General"))
-    {
-        std::string path = setting.second;
-        // The ceremony's fireworks and the overlay fonts are not needed.
-        if (path.find("particles") != std::string::npos || path.find("fonts") != std::string::npos)
-            continue;
-        if (path.rfind("../", 0) == 0)
-            path = FLICKPIT_SOURCE_DIR "/run/" + path;
-        rgm.addResourceLocation(path, setting.first, "General");
-    }
-    rgm.initialiseResourceGroup("General");
-}
 
 Ogre::SceneNode* placed(Ogre::SceneNode* parent, Ogre::Entity* e, const Ogre::Vector3& at,
                         const Ogre::Vector3& scale)
@@ -153,8 +132,7 @@ void BM_ShotTick(benchmark::State& state)
     static HeadlessMatch* match = nullptr;
     if (!match)
     {
-        HeadlessOgre::instance();
-        loadMedia();
+        HeadlessMedia::load();
         match = new HeadlessMatch(HeadlessOgre::instance().freshSceneManager());
     }
     Ogre::SceneNode* root = app.mSceneMgr->getRootSceneNode();

@@ -58,7 +58,8 @@ void showOverview(const Ogre::Vector3& from)
 {
     setCameraPosition(app.mCamera, from);
     cameraLookAt(app.mCamera, Ogre::Vector3::ZERO);
-    app.mViewport->setCamera(app.mCamera);
+    if (app.mViewport)
+        app.mViewport->setCamera(app.mCamera);
 }
 } // namespace
 
@@ -192,7 +193,8 @@ void Keyboard::shoot()
     gamePhase = defensiveMove ? GamePhase::kDefensiveMove : GamePhase::kShot;
     cameraHome = app.mReferee->getAttackingTeam() == "OpenGL" ? kBehindOpenGL : kBehindDirectX;
     showOverview(cameraHome);
-    app.mHud->hideReferee();
+    if (app.mHud)
+        app.mHud->hideReferee();
 
     const int power = powerFromMarker(marker->getPosition().x, app.mSelection->isAway());
     const Ogre::Vector3 facing = app.mCameraPlayer->getDerivedDirection();

@@ -97,6 +97,14 @@ bool isAttacking(MovingBody* body)
 {
     return body->getTeam() == app.mReferee->getAttackingTeam();
 }
+
+// A press chooses a figure while its card is up. Without a display there
+// is no card: the press chooses whatever attacking figure is under the
+// pointer, unless a question waits for its answer.
+bool mayChooseFigure()
+{
+    return app.mHud ? app.mHud->isPanelVisible() : !Questions::isOpen();
+}
 } // namespace
 
 void Mouse::mouseClicked(MouseEvent*) {}
@@ -139,7 +147,7 @@ void Mouse::mousePressed(MouseEvent* e)
     guiPointerTo(e);
     if (gamePhase == GamePhase::kChooseFigure)
     {
-        if (app.mHud && app.mHud->isPanelVisible())
+        if (mayChooseFigure())
             selectFigure(e);
     }
     else if (gamePhase == GamePhase::kPlaceKeeper)
@@ -186,16 +194,17 @@ void Mouse::mouseDragged(MouseEvent* e)
 
 void Mouse::hoverFigure(MouseEvent* e)
 {
-    if (app.mNoButton->isVisible())
+    if (Questions::isOpen())
         return;
     MovingBody* body = pick(e->getX(), e->getY());
     if (!body)
     {
-        app.mHud->hidePanel();
+        if (app.mHud)
+            app.mHud->hidePanel();
         return;
     }
     // A figure of the defending side leaves the card as it was.
-    if (isAttacking(body))
+    if (isAttacking(body) && app.mHud)
         app.mHud->showFigureInfo(body->getTeam(), body->getName(), body->getSkin(),
                                  body->getRole())
             ->show();
@@ -208,7 +217,8 @@ void Mouse::selectFigure(MouseEvent* e)
     // card of one of them is still on screen.
     if (!body || !isAttacking(body))
         return;
-    app.mHud->hideReferee();
+    if (app.mHud)
+        app.mHud->hideReferee();
     app.mSelection->select(body);
     if (app.mCameraPlayer->isAttached())
         AimingRig::takeDown();
@@ -219,7 +229,8 @@ void Mouse::selectFigure(MouseEvent* e)
     }
     gamePhase = GamePhase::kKeeperQuestion;
     Questions::showButtons();
-    app.mHud->showRefereeMessage(app.mMessages->keeperQuestionText(app.mLanguage))->show();
+    if (app.mHud)
+        app.mHud->showRefereeMessage(app.mMessages->keeperQuestionText(app.mLanguage))->show();
 }
 
 void Mouse::prepareShot(SelectedFigure* selection)

@@ -18,10 +18,14 @@
 namespace
 {
 const Ogre::Vector3 kSideView(30000, 15000, 1);
+bool gQuestionOpen = false;
 }
 
 void Questions::showButtons()
 {
+    gQuestionOpen = true;
+    if (!app.mYesButton || !app.mNoButton)
+        return;
     app.mYesButton->setText(app.mLanguage == "ENG" ? "Yes" : "Si");
     app.mYesButton->setVisible(true);
     app.mNoButton->setVisible(true);
@@ -29,14 +33,23 @@ void Questions::showButtons()
 
 void Questions::hideButtons()
 {
+    gQuestionOpen = false;
+    if (!app.mYesButton || !app.mNoButton)
+        return;
     app.mYesButton->setVisible(false);
     app.mNoButton->setVisible(false);
+}
+
+bool Questions::isOpen()
+{
+    return gQuestionOpen;
 }
 
 void Questions::goalkeeperShoots()
 {
     keeperDefends = false;
-    app.mHud->hideReferee();
+    if (app.mHud)
+        app.mHud->hideReferee();
     if (app.mSelection->getBody())
         app.mMouse->prepareShot(app.mSelection);
 }
@@ -57,8 +70,9 @@ void Questions::goalkeeperIsPlaced()
 void Questions::defendersMove()
 {
     const std::string defenders = app.mReferee->getDefendingTeam();
-    app.mHud->showRefereeMessage(app.mMessages->chooseDefenderText(defenders, app.mLanguage))
-        ->show();
+    if (app.mHud)
+        app.mHud->showRefereeMessage(app.mMessages->chooseDefenderText(defenders, app.mLanguage))
+            ->show();
     app.mReferee->swapTurn();
     defensiveMove = true;
     app.mReferee->setContact(false);
@@ -70,5 +84,7 @@ void Questions::defendersMove()
 void Questions::attackersPlayOn()
 {
     const std::string attackers = app.mReferee->getAttackingTeam();
-    app.mHud->showRefereeMessage(app.mMessages->attackTurnText(attackers, app.mLanguage))->show();
+    if (app.mHud)
+        app.mHud->showRefereeMessage(app.mMessages->attackTurnText(attackers, app.mLanguage))
+            ->show();
 }

@@ -8,9 +8,13 @@
 class Questions
 {
 public:
-    // Shows "SI" (captioned "Yes" in English) and "NO".
+    // Opens a question: shows "SI" (captioned "Yes" in English) and "NO".
     static void showButtons();
+    // Closes it: hides both buttons.
     static void hideButtons();
+    // A question waits for its answer, whether or not there are buttons to
+    // show it (a match without a display has none).
+    static bool isOpen();
 
     static void goalkeeperShoots();
     static void goalkeeperIsPlaced();

@@ -156,11 +156,17 @@ void Rendering::createScene()
     app.mSelection->select(mcTerzinoDx);
 
     const std::string team = app.mReferee->getAttackingTeam();
-    app.mHud->showRefereeMessage(app.mMessages->kickOffText(team, app.mLanguage))->show();
-    app.mHud->updateScore(0, 0)->show();
+    if (app.mHud)
+    {
+        app.mHud->showRefereeMessage(app.mMessages->kickOffText(team, app.mLanguage))->show();
+        app.mHud->updateScore(0, 0)->show();
+    }
 
-    app.mSound->playAtmosphere();
-    app.mSound->playKickOff();
+    if (app.mSound)
+    {
+        app.mSound->playAtmosphere();
+        app.mSound->playKickOff();
+    }
 }
 
 void Rendering::resetFormation()
@@ -324,5 +330,6 @@ void Rendering::flyCamera()
     default:
         break;
     }
-    app.mViewport->setCamera(camera);
+    if (app.mViewport)
+        app.mViewport->setCamera(camera);
 }

@@ -253,6 +253,10 @@ void MotionDriver::startCeremony()
 {
     Ogre::SceneManager* scene = app.mSceneMgr;
     emptyTheScene(scene);
+    // Without a display the match ends on the empty pitch: no banner, cup,
+    // fireworks or music.
+    if (!app.mHud)
+        return;
 
     Hud* hud = app.mHud;
     hud->hideReferee();
@@ -266,7 +270,8 @@ void MotionDriver::startCeremony()
     }
     for (const char* texture : kMatchTextures)
         unloadTexture(texture);
-    app.mSound->releaseAtmosphere();
+    if (app.mSound)
+        app.mSound->releaseAtmosphere();
 
     setCameraPosition(app.mCamera, kCeremonyCamera);
     cameraLookAt(app.mCamera, Ogre::Vector3::ZERO);
@@ -288,7 +293,8 @@ void MotionDriver::startCeremony()
         Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);
     node->attachObject(fireworks);
 
-    app.mSound->playChampions();
+    if (app.mSound)
+        app.mSound->playChampions();
 }
 
 void MotionDriver::emptyTheScene(Ogre::SceneManager* scene)

@@ -239,14 +239,18 @@ void MovingBody::scoreGoal()
 {
     Referee* referee = app.mReferee;
     referee->setGoalState(1);
-    app.mSound->playGoal();
+    if (app.mSound)
+        app.mSound->playGoal();
     // The positive-z goal is Direct-X's: a ball in it is OpenGL's goal.
     if (mPosition.z >= 0)
         ++referee->mScoreOpenGL;
     else
         ++referee->mScoreDirectX;
-    app.mHud->showRefereeMessage(RuleMessages::kGoalText)->show();
-    app.mHud->updateScore(referee->mScoreDirectX, referee->mScoreOpenGL)->show();
+    if (app.mHud)
+    {
+        app.mHud->showRefereeMessage(RuleMessages::kGoalText)->show();
+        app.mHud->updateScore(referee->mScoreDirectX, referee->mScoreOpenGL)->show();
+    }
 }
 
 void MovingBody::deflectOffGoalFrame()

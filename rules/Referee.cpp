@@ -302,8 +302,7 @@ void Referee::announceDecision(Decision decision)
         break;
     case Decision::Question:
         box = announce(texts.defenceQuestionText(mAttackingTeam, mDefendingTeam, language));
-        if (app.mYesButton)
-            Questions::showButtons();
+        Questions::showButtons();
         break;
     case Decision::None:
         break;

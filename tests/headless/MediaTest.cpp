@@ -3,6 +3,7 @@
 // script parses, every picture decodes, and every name the game asks for
 // exists.
 
+#include "tests/support/HeadlessMedia.h"
 #include "tests/support/HeadlessOgre.h"
 
 #include <Ogre.h>
@@ -11,7 +12,6 @@
 #include <Overlay/OgreOverlay.h>
 #include <Overlay/OgreOverlayContainer.h>
 #include <Overlay/OgreOverlayManager.h>
-#include <Overlay/OgreOverlaySystem.h>
 #include <Overlay/OgreTextAreaOverlayElement.h>
 
 #include <fstream>
@@ -20,7 +20,7 @@
 namespace
 {
 
-const char* const kGroup = "MediaTest";
+const char* const kGroup = HeadlessMedia::kGroup;
 
 // The roster's card pictures.
 const char* const kSkins[] = {
@@ -104,33 +104,8 @@ const Placement kFigureNode{{0, 0, 0}, {0.125f, 150, 0.1f}, false};
 class MediaTest : public HeadlessOgreTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        Ogre::Root* root = HeadlessOgre::instance().root();
-        if (!Ogre::TextureManager::getSingletonPtr())
-            new Ogre::DefaultTextureManager();
-        if (!Ogre::OverlayManager::getSingletonPtr())
-            new Ogre::OverlaySystem();
-        root->loadPlugin("/usr/lib/x86_64-linux-gnu/OGRE/Plugin_ParticleFX");
-        // The billboard renderer of particle systems comes with the root's
-        // initialisation, which a headless root never has.
-        Ogre::ParticleSystemManager& particles = Ogre::ParticleSystemManager::getSingleton();
-        if (!particles.getRendererFactoryIterator().hasMoreElements())
-            particles._initialise();
-        root->loadPlugin("/usr/lib/x86_64-linux-gnu/OGRE/Codec_STBI");
-        Ogre::ResourceGroupManager& rgm = Ogre::ResourceGroupManager::getSingleton();
-        // The game's own resource list: the [General] section of run/resources.cfg.
-        Ogre::ConfigFile cf;
-        cf.load(FLICKPIT_SOURCE_DIR "/run/resources.cfg", "\t:=", true);
-        for (const auto& setting : cf.getSettings("General"))
-        {
-            std::string path = setting.second;
-            if (path.rfind("../", 0) == 0)
-                path = FLICKPIT_SOURCE_DIR "/run/" + path;
-            rgm.addResourceLocation(path, setting.first, kGroup);
-        }
-        rgm.initialiseResourceGroup(kGroup);
-    }
+    // The game's own resource list: the [General] section of run/resources.cfg.
+    static void SetUpTestSuite() { HeadlessMedia::load(); }
 
     static Ogre::MeshPtr mesh(const std::string& name)
     {

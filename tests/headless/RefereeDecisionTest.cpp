@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "input/Questions.h"
 #include "match/GamePhase.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
@@ -58,19 +59,23 @@ TEST_F(RefereeDecisionTest, WhoPlaysNext)
         const char* attackingAfter;
         int keepCountAfter;
         int phaseAfter;
+        // The defenders are asked whether they move: without a display
+        // there are no buttons, but the question is open all the same.
+        bool questionAfter;
     };
     const Case cases[] = {
-        {"no touch", "", "", 0, "Direct-X", 0, GamePhase::kCameraToSide},
+        {"no touch", "", "", 0, "Direct-X", 0, GamePhase::kCameraToSide, false},
         {"a defender touched last", "OpenGL", "Direct-X", 0, "Direct-X", 0,
-         GamePhase::kCameraToSide},
+         GamePhase::kCameraToSide, false},
         {"the attackers touched: first kept shot", "OpenGL", "OpenGL", 0, "OpenGL", 1,
-         GamePhase::kChooseFigure},
-        {"second kept shot", "OpenGL", "OpenGL", 1, "OpenGL", 2, GamePhase::kChooseFigure},
+         GamePhase::kChooseFigure, true},
+        {"second kept shot", "OpenGL", "OpenGL", 1, "OpenGL", 2, GamePhase::kChooseFigure, true},
         {"the third shot in a row passes the turn", "OpenGL", "OpenGL", 2, "Direct-X", 0,
-         GamePhase::kCameraToSide},
+         GamePhase::kCameraToSide, false},
     };
     for (const Case& c : cases)
     {
+        Questions::hideButtons();
         referee = Referee();
         referee.mFirstTouch = c.firstTouch;
         referee.mLastTouch = c.lastTouch;
@@ -79,6 +84,7 @@ TEST_F(RefereeDecisionTest, WhoPlaysNext)
         EXPECT_EQ(referee.getAttackingTeam(), c.attackingAfter) << c.what;
         EXPECT_EQ(referee.mKeepCount, c.keepCountAfter) << c.what;
         EXPECT_EQ(gamePhase, c.phaseAfter) << c.what;
+        EXPECT_EQ(Questions::isOpen(), c.questionAfter) << c.what;
         EXPECT_EQ(referee.mFirstTouch, "") << c.what;
         EXPECT_EQ(referee.mLastTouch, "") << c.what;
         EXPECT_FALSE(referee.mEventWhistled) << c.what;

@@ -1,7 +1,5 @@
 #include "tests/support/HeadlessMatch.h"
 
-#include "app/Application.h"
-#include "match/MatchState.h"
 #include "match/Roster.h"
 
 #include <Ogre.h>
@@ -9,29 +7,13 @@
 void HeadlessMatchTest::SetUp()
 {
     HeadlessOgreTest::SetUp();
-    mSaved = {app.mSceneMgr, app.mReferee, app.mMotion, app.mRendering, app.mMessages,
-              app.mSyncMovement, app.mSelection, app.mViewport, app.mCameraPlayer,
-              app.mLanguage, gamePhase, timeStep, defensiveMove, keeperDefends, matchOver};
+    mSaved.save();
     wireInto(sceneMgr);
 }
 
 void HeadlessMatchTest::TearDown()
 {
-    app.mSceneMgr = mSaved.sceneMgr;
-    app.mReferee = mSaved.referee;
-    app.mMotion = mSaved.motion;
-    app.mRendering = mSaved.rendering;
-    app.mMessages = mSaved.messages;
-    app.mSyncMovement = mSaved.sync;
-    app.mSelection = mSaved.selection;
-    app.mViewport = mSaved.viewport;
-    app.mCameraPlayer = mSaved.cameraPlayer;
-    app.mLanguage = mSaved.language;
-    gamePhase = mSaved.gamePhase;
-    timeStep = mSaved.timeStep;
-    defensiveMove = mSaved.defensiveMove;
-    keeperDefends = mSaved.keeperDefends;
-    matchOver = mSaved.matchOver;
+    mSaved.restore();
 }
 
 MovingBody* HeadlessMatchTest::body(const std::string& nodeName, const std::string& kind,

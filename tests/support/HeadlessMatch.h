@@ -3,18 +3,13 @@
 #include "motion/MovingBody.h"
 #include "tests/support/HeadlessOgre.h"
 #include "tests/support/MatchObjects.h"
+#include "tests/support/SavedMatchState.h"
 
 #include <OgreVector.h>
 
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace Ogre
-{
-class Camera;
-class Viewport;
-}
 
 // Test fixture: a match without a display or sound. The referee, the
 // motion driver, the rendering's bodies, the rule messages, the
@@ -44,22 +39,5 @@ protected:
     std::vector<std::unique_ptr<MovingBody>> bodies;
 
 private:
-    struct Saved
-    {
-        Ogre::SceneManager* sceneMgr;
-        Referee* referee;
-        MotionDriver* motion;
-        Rendering* rendering;
-        RuleMessages* messages;
-        SynchronizedMovement* sync;
-        SelectedFigure* selection;
-        Ogre::Viewport* viewport;
-        Ogre::Camera* cameraPlayer;
-        std::string language;
-        int gamePhase;
-        double timeStep;
-        bool defensiveMove;
-        bool keeperDefends;
-        bool matchOver;
-    } mSaved{};
+    SavedMatchState mSaved;
 };

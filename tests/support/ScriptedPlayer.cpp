@@ -1,6 +1,7 @@
 #include "tests/support/ScriptedPlayer.h"
 
 #include "app/Application.h"
+#include "input/Questions.h"
 #include "match/GamePhase.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
@@ -10,9 +11,8 @@
 #include "platform/KeyCodes.h"
 #include "rules/Referee.h"
 #include "sound/SoundManager.h"
-#include "tests/support/WindowedGame.h"
+#include "tests/support/GameControls.h"
 
-#include <CEGUI/CEGUI.h>
 #include <Ogre.h>
 #include <Overlay/OgreOverlayElement.h>
 #include <Overlay/OgreOverlayManager.h>
@@ -42,18 +42,13 @@ constexpr float kGoalCornerX = 5.0f;
 constexpr float kContactOffset = 0.4f;
 // A figure this well lined up (cosine) behind the ball is worth choosing.
 constexpr float kLinedUp = 0.8f;
+// Aiming and placing the goalkeeper move the mouse with the pointer held in
+// the middle of the window.
+const Ogre::Vector2 kMiddle(0.5f, 0.5f);
 
 int score()
 {
     return app.mReferee->mScoreOpenGL + app.mReferee->mScoreDirectX;
-}
-
-Ogre::Vector2 buttonPoint(CEGUI::Window* button)
-{
-    const CEGUI::UVector2 p = button->getPosition();
-    const CEGUI::USize s = button->getSize();
-    return Ogre::Vector2(p.d_x.d_scale + s.d_width.d_scale / 2,
-                         p.d_y.d_scale + s.d_height.d_scale / 2);
 }
 
 // The heading of a pitch-local direction, in the terms the aim turns by:
@@ -64,7 +59,7 @@ float headingOf(float dx, float dz)
 }
 } // namespace
 
-ScriptedPlayer::ScriptedPlayer(WindowedGameTest& game, unsigned seed)
+ScriptedPlayer::ScriptedPlayer(GameControls& game, unsigned seed)
     : mGame(game), mRandom(seed)
 {
 }
@@ -138,7 +133,7 @@ bool ScriptedPlayer::render(int frames)
     for (int i = 0; i < frames; ++i)
     {
         ++mFrames;
-        if (!mGame.renderFrames(1, mMsBeforeFrame ? mMsBeforeFrame() : kMsPerFrame))
+        if (!mGame.runFrame(mMsBeforeFrame ? mMsBeforeFrame() : kMsPerFrame))
             return false;
         noticeMoments();
     }
@@ -150,7 +145,7 @@ bool ScriptedPlayer::step()
     if (std::getenv("FLICKPIT_TRACE"))
     {
         static int last = -1;
-        if (gamePhase != last && last == GamePhase::kShot)
+        if (gamePhase != last && last == GamePhase::kShot && app.mHud)
             std::cerr << "  decided: "
                       << Ogre::OverlayManager::getSingleton()
                              .getOverlayElement("Flickpit/Descrizione")
@@ -176,7 +171,7 @@ void ScriptedPlayer::act()
     switch (gamePhase)
     {
     case GamePhase::kChooseFigure:
-        if (app.mNoButton->isVisible())
+        if (Questions::isOpen())
             answerDefensiveQuestion();
         else
             chooseFigure();
@@ -208,12 +203,12 @@ void ScriptedPlayer::noticeMoments()
         mLastScore = score();
         onMoment("goal");
     }
-    const bool question = gamePhase == GamePhase::kChooseFigure && app.mNoButton->isVisible();
+    const bool question = gamePhase == GamePhase::kChooseFigure && Questions::isOpen();
     if (question && !mQuestionSeen)
         onMoment("defensive-question");
     mQuestionSeen = question;
     // A whistled decision blows twice at once.
-    const int whistles = app.mSound->timesStarted("kickoff.mp3");
+    const int whistles = app.mSound ? app.mSound->timesStarted("kickoff.mp3") : 0;
     if (whistles >= mWhistles + 2)
         onMoment("whistle");
     mWhistles = whistles;
@@ -287,7 +282,7 @@ void ScriptedPlayer::chooseFigure()
                 own.push_back(body);
         figure = own[std::uniform_int_distribution<std::size_t>(0, own.size() - 1)(mRandom)];
     }
-    mGame.clickAt(WindowedGameTest::screenPointOf(figure));
+    mGame.clickAt(GameControls::screenPointOf(figure));
 }
 
 Ogre::Vector3 ScriptedPlayer::target()
@@ -324,7 +319,7 @@ void ScriptedPlayer::aim()
         turn -= 360;
     while (turn < -180)
         turn += 360;
-    mGame.input.mouseMove(0.5f, 0.5f, turn * kWidthPerDegree, 0.0f);
+    mGame.moveMouse(kMiddle, Ogre::Vector2(turn * kWidthPerDegree, 0.0f));
     if (std::getenv("FLICKPIT_TRACE"))
         std::cerr << "  aim " << selected->getName() << " of " << selected->getTeam() << " at "
                   << from << " to " << to << " ball " << app.mRendering->mBall->getPosition()
@@ -337,7 +332,7 @@ void ScriptedPlayer::aim()
     // at positive x for the away side's.
     const float x = (wanted - 50) / 2.0f;
     mMarkerTarget = app.mSelection->isAway() ? x : -x;
-    mGame.input.tap(KeyCodes::kSpace, ' ');
+    mGame.tapKey(KeyCodes::kSpace, ' ');
 }
 
 bool ScriptedPlayer::markerNearTarget(float tolerance)
@@ -350,7 +345,7 @@ void ScriptedPlayer::stopMarker()
 {
     if (markerNearTarget(mMsBeforeFrame ? kMarkerToleranceOnTicks : kMarkerTolerance))
     {
-        mGame.input.tap(KeyCodes::kSpace, ' ');
+        mGame.tapKey(KeyCodes::kSpace, ' ');
         ++mShots;
     }
 }
@@ -358,7 +353,7 @@ void ScriptedPlayer::stopMarker()
 void ScriptedPlayer::answerDefensiveQuestion()
 {
     const bool yes = std::uniform_int_distribution<int>(0, 5)(mRandom) == 0;
-    mGame.clickAt(buttonPoint(yes ? app.mYesButton : app.mNoButton));
+    mGame.answerQuestion(yes);
 }
 
 void ScriptedPlayer::answerGoalkeeperQuestion()
@@ -366,7 +361,7 @@ void ScriptedPlayer::answerGoalkeeperQuestion()
     if (onMoment)
         onMoment("goalkeeper-question");
     const bool shoot = std::uniform_int_distribution<int>(0, 1)(mRandom) == 0;
-    mGame.input.tap(shoot ? KeyCodes::kY : KeyCodes::kN, shoot ? 'y' : 'n');
+    mGame.tapKey(shoot ? KeyCodes::kY : KeyCodes::kN, shoot ? 'y' : 'n');
 }
 
 void ScriptedPlayer::placeGoalkeeper()
@@ -374,7 +369,6 @@ void ScriptedPlayer::placeGoalkeeper()
     // A small slide along the goal line, then a press; while the
     // goalkeeper touches another body the press is refused and it slides on.
     std::uniform_real_distribution<float> slide(-0.08f, 0.08f);
-    mGame.input.mouseMove(0.5f, 0.5f, slide(mRandom), 0.0f);
-    mGame.input.mouseDown(16, 0.5f, 0.5f);
-    mGame.input.mouseUp(16, 0.5f, 0.5f);
+    mGame.moveMouse(kMiddle, Ogre::Vector2(slide(mRandom), 0.0f));
+    mGame.clickInPlace(kMiddle);
 }

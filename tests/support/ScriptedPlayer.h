@@ -7,19 +7,20 @@
 #include <random>
 #include <string>
 
+class GameControls;
 class MovingBody;
-class WindowedGameTest;
 
 // Plays the match for both sides through the game's own input: it points
 // at a figure of the attacking side and clicks it, turns it with the mouse
 // towards the ball (or, with the ball selected, towards the goal), stops
 // the power marker near a chosen power with Space, and answers the
 // questions. Its choices come from a seeded generator, so one seed plays
-// one match, the same every time.
+// one match, the same every time. It plays the real window or a match
+// without one alike, through the game's controls.
 class ScriptedPlayer
 {
 public:
-    ScriptedPlayer(WindowedGameTest& game, unsigned seed);
+    ScriptedPlayer(GameControls& game, unsigned seed);
 
     // Each drawn frame runs sixteen ticks, so a match passes in few frames;
     // the ticks are the same as at any other frame rate.
@@ -75,7 +76,7 @@ private:
     static Ogre::Vector3 attackedGoal();
     Ogre::Vector3 goalCorner();
 
-    WindowedGameTest& mGame;
+    GameControls& mGame;
     std::mt19937 mRandom;
     int mShots = 0;
     int mFrames = 0;

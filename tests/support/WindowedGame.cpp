@@ -3,11 +3,12 @@
 #include "app/Application.h"
 #include "match/GamePhase.h"
 #include "match/MatchState.h"
-#include "motion/MovingBody.h"
 #include "platform/EventProcessor.h"
 #include "platform/KeyCodes.h"
+#include "platform/MouseEvent.h"
 #include "platform/WindowInput.h"
 
+#include <CEGUI/CEGUI.h>
 #include <Ogre.h>
 
 #include <filesystem>
@@ -103,20 +104,6 @@ void WindowedGameTest::enterMatch(const std::string& language)
     ASSERT_EQ(app.mLanguage, language);
 }
 
-Ogre::Vector2 WindowedGameTest::screenPoint(const Ogre::Vector3& world)
-{
-    const Ogre::Vector3 ndc =
-        app.mCamera->getProjectionMatrix() * (app.mCamera->getViewMatrix() * world);
-    return Ogre::Vector2((ndc.x + 1) / 2, (1 - ndc.y) / 2);
-}
-
-Ogre::Vector2 WindowedGameTest::screenPointOf(MovingBody* body)
-{
-    app.mSceneMgr->getRootSceneNode()->_update(true, false);
-    Ogre::MovableObject* figure = body->getNode()->getAttachedObject(0);
-    return screenPoint(figure->getWorldBoundingBox(true).getCenter());
-}
-
 void WindowedGameTest::pointAt(const Ogre::Vector2& at)
 {
     input.mouseMove(at.x, at.y, at.x - pointer.x, at.y - pointer.y);
@@ -126,8 +113,37 @@ void WindowedGameTest::pointAt(const Ogre::Vector2& at)
 void WindowedGameTest::clickAt(const Ogre::Vector2& at)
 {
     pointAt(at);
-    input.mouseDown(16, at.x, at.y);
-    input.mouseUp(16, at.x, at.y);
+    clickInPlace(at);
+}
+
+void WindowedGameTest::clickInPlace(const Ogre::Vector2& at)
+{
+    input.mouseDown(MouseEvent::BUTTON0_MASK, at.x, at.y);
+    input.mouseUp(MouseEvent::BUTTON0_MASK, at.x, at.y);
+}
+
+void WindowedGameTest::moveMouse(const Ogre::Vector2& at, const Ogre::Vector2& by)
+{
+    input.mouseMove(at.x, at.y, by.x, by.y);
+}
+
+void WindowedGameTest::tapKey(int key, char keyChar)
+{
+    input.tap(key, keyChar);
+}
+
+void WindowedGameTest::answerQuestion(bool yes)
+{
+    CEGUI::Window* button = yes ? app.mYesButton : app.mNoButton;
+    const CEGUI::UVector2 p = button->getPosition();
+    const CEGUI::USize s = button->getSize();
+    clickAt(Ogre::Vector2(p.d_x.d_scale + s.d_width.d_scale / 2,
+                          p.d_y.d_scale + s.d_height.d_scale / 2));
+}
+
+bool WindowedGameTest::runFrame(long long ms)
+{
+    return renderFrames(1, ms);
 }
 
 bool WindowedGameTest::renderUntilPhase(int phase, int maxFrames, long long msPerFrame)

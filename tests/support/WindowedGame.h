@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/GameControls.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScriptedInput.h"
 
@@ -9,14 +10,12 @@
 
 #include <string>
 
-class MovingBody;
-
 // Runs the real game set-up in the repository's run/ folder (window,
 // resources, cameras, GUI, listeners) and lets a test drive it frame by
-// frame with scripted input. Needs an X display (run under xvfb-run).
-// The engine can be set up once per process: run one test per process,
-// as ctest does.
-class WindowedGameTest : public ::testing::Test
+// frame with scripted input; the scripted player plays it through its
+// GameControls. Needs an X display (run under xvfb-run). The engine can be
+// set up once per process: run one test per process, as ctest does.
+class WindowedGameTest : public ::testing::Test, public GameControls
 {
 protected:
     void SetUp() override;
@@ -45,16 +44,18 @@ public:
     // and renders the first frames of the match.
     void enterMatch(const std::string& language);
 
-    // Where a world point shows in the window, as fractions of its width
-    // and height, seen by the overview camera.
-    static Ogre::Vector2 screenPoint(const Ogre::Vector3& world);
-    // The middle of a body's figure on screen.
-    static Ogre::Vector2 screenPointOf(MovingBody* body);
-
     // Moves the pointer there (a move from where it was), or presses and
     // releases the left button there.
     void pointAt(const Ogre::Vector2& at);
-    void clickAt(const Ogre::Vector2& at);
+    void clickAt(const Ogre::Vector2& at) override;
+
+    // The scripted player's controls, queued as the window's input.
+    void clickInPlace(const Ogre::Vector2& at) override;
+    void moveMouse(const Ogre::Vector2& at, const Ogre::Vector2& by) override;
+    void tapKey(int key, char keyChar) override;
+    // Clicks the GUI's button where it stands.
+    void answerQuestion(bool yes) override;
+    bool runFrame(long long ms) override;
 
     // Renders frames until the game phase is `phase`, at most maxFrames;
     // false if it never came. By default each frame runs the most

@@ -8,6 +8,7 @@
 #include "input/AimingRig.h"
 #include "input/Keyboard.h"
 #include "input/Mouse.h"
+#include "input/Questions.h"
 #include "match/GamePhase.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
@@ -63,8 +64,7 @@ Ogre::Quaternion ownOrientation(Ogre::Camera* camera)
 void startAfresh()
 {
     AimingRig::takeDown();
-    app.mYesButton->setVisible(false);
-    app.mNoButton->setVisible(false);
+    Questions::hideButtons();
     app.mReferee->resetForKickOff();
     if (app.mReferee->getAttackingTeam() != "OpenGL")
         app.mReferee->swapTurn();
@@ -167,8 +167,7 @@ TEST_F(FirstShotTest, LeftControlHoldsTheCardStill)
 
 TEST_F(FirstShotTest, AnOpenQuestionStopsPointingAndSelecting)
 {
-    app.mYesButton->setVisible(true);
-    app.mNoButton->setVisible(true);
+    Questions::showButtons();
     clickAt(screenPointOf(match().mcLibero));
     ASSERT_TRUE(renderFrames(2));
     EXPECT_FALSE(app.mHud->isPanelVisible());
