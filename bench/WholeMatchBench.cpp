@@ -1,6 +1,6 @@
 // A whole scripted match in the real window, drawn at a given frame rate
 // (FLICKPIT_BENCH_FPS: 30, 60, 144 or "uncapped", the clock then following
-// real time; FLICKPIT_BENCH_SEED, 2 by default), with the scripted player acting on tick boundaries. Prints
+// real time; FLICKPIT_BENCH_SEED, 4 by default), with the scripted player acting on tick boundaries. Prints
 // what the match ended with (ticks to the ceremony, score, shots and a
 // hash of every body's final place and turn) so that runs at different
 // frame rates can be compared, and the game's resident memory after every
@@ -140,7 +140,7 @@ protected:
 TEST_F(WholeMatchBench, OneMatchAtTheGivenFrameRate)
 {
     const std::string rate = setting("FLICKPIT_BENCH_FPS", "60");
-    const unsigned seed = unsigned(std::stoul(setting("FLICKPIT_BENCH_SEED", "2")));
+    const unsigned seed = unsigned(std::stoul(setting("FLICKPIT_BENCH_SEED", "4")));
     enterMatch(seed % 2 ? "ENG" : "ITA");
 
     // The places are those of the last tick of play: the ceremony that

@@ -19,6 +19,7 @@
 #include "platform/KeyEvent.h"
 #include "platform/PointerMode.h"
 #include "rules/Referee.h"
+#include "rules/RuleMessages.h"
 #include "tests/support/WindowedGame.h"
 
 #include <CEGUI/CEGUI.h>
@@ -442,9 +443,16 @@ TEST_F(FirstShotTest, GoalkeeperQuestionAnswers)
         EXPECT_EQ(keeperDefends, a.defends);
         const bool answered = a.phase != GamePhase::kKeeperQuestion;
         EXPECT_EQ(app.mNoButton->isVisible(), !answered);
-        if (answered)
+        // YES clears the box for the aim; NO leaves in it how to place the
+        // goalkeeper.
+        if (answered && a.yes)
         {
             EXPECT_FALSE(app.mHud->mRefereeOverlay->isVisible());
+        }
+        else if (answered)
+        {
+            EXPECT_TRUE(app.mHud->mRefereeOverlay->isVisible());
+            EXPECT_EQ(caption("Flickpit/Descrizione"), app.mMessages->keeperPlacementText("ENG"));
         }
     }
 }
@@ -464,16 +472,13 @@ TEST_F(FirstShotTest, GoalkeeperSlidesInsideItsAreaAndStaysWherePlaced)
         float relX, relY;
         Ogre::Vector3 after;
     };
-    // Each motion first pulls the goalkeeper back into x -10..10 and
-    // z -43..-38, then moves it 50 per window width.
+    // The goalkeeper follows the mouse, 50 per window width, and stops at
+    // its area's edges, x -10..10 and z -43..-38, however far one motion goes.
     const Slide slides[] = {
-        {0.5f, 0.0f, {25, 20, -38}},    // one step beyond the post's side
-        {0.0f, 0.0f, {10, 20, -38}},    // pulled back
-        {-0.1f, 0.2f, {5, 20, -28}},    // off its line towards the field
-        {0.0f, -0.5f, {5, 20, -63}},    // pulled back to -38, then behind the line
-        {0.0f, 0.0f, {5, 20, -43}},     // on the goal line
-        {-0.6f, 0.1f, {-25, 20, -38}},
-        {0.0f, 0.0f, {-10, 20, -38}},
+        {0.5f, 0.0f, {10, 20, -38}},    // stops beside the post
+        {-0.1f, 0.2f, {5, 20, -38}},    // not off its area towards the field
+        {0.0f, -0.1f, {5, 20, -43}},    // back onto the goal line
+        {-0.6f, 0.1f, {-10, 20, -38}},  // across to the other side
     };
     for (const Slide& s : slides)
     {
@@ -483,27 +488,19 @@ TEST_F(FirstShotTest, GoalkeeperSlidesInsideItsAreaAndStaysWherePlaced)
             << node->getPosition() << " expected " << s.after;
     }
     EXPECT_TRUE(PointerMode::isRelative());
+    EXPECT_TRUE(match().mcPortiere->getPosition().positionEquals(Ogre::Vector3(0, 20, -38), 1e-3f))
+        << "only the node moves while it is placed";
+    saveScreenshot("first-shot-goalkeeper-placed");
 
-    // A fast flick carries it off the pitch: a press then only pulls it
-    // back into its area (found by the endurance test, seed 28).
+    // A fast flick stops it in the area's corner, and the press there puts
+    // it down at once.
     input.mouseMove(0.5f, 0.5f, 1.5f, -0.6f);
     input.mouseDown(16, 0.5f, 0.5f);
     input.mouseUp(16, 0.5f, 0.5f);
     ASSERT_TRUE(renderFrames(1));
-    EXPECT_EQ(gamePhase, GamePhase::kPlaceKeeper);
-    EXPECT_TRUE(node->getPosition().positionEquals(Ogre::Vector3(10, 20, -43), 1e-3f))
-        << node->getPosition();
-    EXPECT_TRUE(match().mcPortiere->getPosition().positionEquals(Ogre::Vector3(0, 20, -38), 1e-3f));
-
-    input.mouseMove(0.5f, 0.5f, -0.3f, 0.1f);
-    input.mouseMove(0.5f, 0.5f, 0.0f, 0.0f);
-    input.mouseMove(0.5f, 0.5f, 0.1f, 0.0f);
-    input.mouseDown(16, 0.5f, 0.5f);
-    input.mouseUp(16, 0.5f, 0.5f);
-    ASSERT_TRUE(renderFrames(1));
     EXPECT_EQ(gamePhase, GamePhase::kChooseFigure);
-    const Ogre::Vector3 placed(0, 20, -38);
-    EXPECT_TRUE(node->getPosition().positionEquals(placed, 1e-3f));
+    const Ogre::Vector3 placed(10, 20, -43);
+    EXPECT_TRUE(node->getPosition().positionEquals(placed, 1e-3f)) << node->getPosition();
     // The body keeps the place, so a shot that strikes it starts from there.
     EXPECT_TRUE(match().mcPortiere->getPosition().positionEquals(placed, 1e-3f));
     EXPECT_TRUE(match().mcPortiere->mStartPosition.positionEquals(placed, 1e-3f));

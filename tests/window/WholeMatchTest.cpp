@@ -61,7 +61,7 @@ TEST_P(WholeMatchTest, PlaysToThreeGoalsAndTheCeremony)
               << app.mReferee->mScoreOpenGL << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, WholeMatchTest, ::testing::Values(2u, 3u),
+INSTANTIATE_TEST_SUITE_P(Seeds, WholeMatchTest, ::testing::Values(3u, 4u),
                          [](const ::testing::TestParamInfo<unsigned>& info) {
                              return "seed" + std::to_string(info.param);
                          });
