@@ -169,7 +169,9 @@ TEST_F(RefereeDecisionTest, WhereTheBallIsPlacedAfterAnOut)
         const bool placed = c.placed != Roster::kBallSpot;
         // The restart spot is where a foul would put the ball back.
         if (placed)
+        {
             EXPECT_EQ(ball()->mStartPosition, c.placed) << c.what;
+        }
         EXPECT_EQ(referee.mOutPosition, placed ? Ogre::Vector3::ZERO : c.out) << c.what;
     }
 }
