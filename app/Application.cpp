@@ -3,6 +3,7 @@
 #include "app/CameraPlacement.h"
 #include "app/ConfigFileCheck.h"
 #include "app/GuiFrameListener.h"
+#include "app/GuiLog.h"
 #include "app/MaterialCheck.h"
 #include "app/TextureCheck.h"
 #include "hud/Hud.h"
@@ -212,6 +213,7 @@ void Application::addResourceLocations()
 
 void Application::setupGui()
 {
+    GuiLog::install();
     CEGUI::OgreRenderer& renderer = CEGUI::OgreRenderer::bootstrapSystem(*mWindow);
     mGuiRenderer = &renderer;
     mGuiSystem = CEGUI::System::getSingletonPtr();
