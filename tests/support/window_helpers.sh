@@ -3,7 +3,8 @@
 # file only defines functions; the sourcing script sets SCRATCH (a scratch
 # folder holding the game's stdout and stderr) and GAME_PID (the game's
 # process), and WATCHDOG_PID if a watchdog bounds the game. Every wait is
-# bounded.
+# bounded. A script that sets ARTIFACTS (a folder) keeps pictures of the
+# screen there with save_screen.
 
 # Prints the failure and the end of the game's stderr, and exits 1.
 fail() {
@@ -100,4 +101,12 @@ send_key() {
   local id="$1" key="$2"
   xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
   xdotool key "$key"
+}
+
+# Keeps a picture of the whole screen as $ARTIFACTS/<name>.png (nothing
+# without ARTIFACTS).
+save_screen() {
+  [ -n "${ARTIFACTS:-}" ] || return 0
+  mkdir -p "$ARTIFACTS"
+  import -window root "$ARTIFACTS/$1.png" 2>/dev/null || true
 }
