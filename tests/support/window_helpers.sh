@@ -14,13 +14,16 @@ fail() {
 }
 
 # Kills the game and its watchdog with SIGKILL, if started, and forgets
-# them. SIGKILL: SDL turns SIGTERM into a quit event that nobody reads
-# while a message box is open or the game hangs. Never pid 0: that would
-# be the whole process group, ctest included.
+# them; a game started in a process group of its own goes with the whole
+# group (a launcher and the dialog it opened). SIGKILL: SDL turns SIGTERM
+# into a quit event that nobody reads while a message box is open or the
+# game hangs. Never pid 0: that would be the whole process group, ctest
+# included.
 stop_game() {
   local pid
   for pid in ${GAME_PID:-} ${WATCHDOG_PID:-}; do
-    [ "$pid" -gt 0 ] 2>/dev/null && kill -KILL "$pid" 2>/dev/null
+    [ "$pid" -gt 0 ] 2>/dev/null || continue
+    kill -KILL -- "-$pid" 2>/dev/null || kill -KILL "$pid" 2>/dev/null
   done
   [ "${GAME_PID:-0}" -gt 0 ] 2>/dev/null && wait "$GAME_PID" 2>/dev/null
   GAME_PID=""; WATCHDOG_PID=""

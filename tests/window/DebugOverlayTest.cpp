@@ -50,6 +50,21 @@ std::pair<unsigned, unsigned> pngSize(const std::string& path)
     return {be32(16), be32(20)};
 }
 
+// The engine's log lines of critical level while it is installed.
+class CriticalLines : public Ogre::LogListener
+{
+public:
+    CriticalLines() { Ogre::LogManager::getSingleton().getDefaultLog()->addListener(this); }
+    ~CriticalLines() override { Ogre::LogManager::getSingleton().getDefaultLog()->removeListener(this); }
+    void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel level, bool,
+                       const Ogre::String&, bool&) override
+    {
+        if (level == Ogre::LML_CRITICAL)
+            lines.push_back(message);
+    }
+    std::vector<std::string> lines;
+};
+
 void expectSameOrientation(const Ogre::Quaternion& a, const Ogre::Quaternion& b, const std::string& what)
 {
     // q and -q are the same turn.
@@ -337,9 +352,12 @@ TEST_F(DebugOverlayTest, AScreenshotThatCannotBeWrittenIsToldAndTheGameGoesOn)
     OnScreenNotice notice;
     EXPECT_FALSE(notice.isShown());
     pollKeys();
+    CriticalLines log;
     ::testing::internal::CaptureStderr();
     EXPECT_TRUE(holdFor(KeyCodes::kSysRq, 1, 100));
     const std::string stderrText = ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(stderrText.find(log.lines[0]), std::string::npos) << "the log's line is stderr's";
     ASSERT_EQ(chdir(FLICKPIT_SOURCE_DIR "/run"), 0);
 
     EXPECT_TRUE(notice.isShown());
