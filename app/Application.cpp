@@ -3,6 +3,7 @@
 #include "app/CameraPlacement.h"
 #include "app/ConfigFileCheck.h"
 #include "app/GuiFrameListener.h"
+#include "app/GuiLog.h"
 #include "app/MaterialCheck.h"
 #include "app/TextureCheck.h"
 #include "hud/Hud.h"
@@ -48,6 +49,10 @@ constexpr float kOverviewFarClip = 80000.0f;
 
 namespace
 {
+const char* const kResourcesFile = "resources.cfg";
+// The archive type of a plain folder of media.
+const char* const kFolderArchive = "FileSystem";
+
 // An overlay of the game's media by name; a missing one is an error of the
 // installation, reported like any other missing resource.
 Ogre::Overlay* overlay(const std::string& name)
@@ -110,7 +115,7 @@ bool Application::setup()
     Ogre::LogManager::getSingleton().createLog("ogre.log", true, false, false);
     ConfigFileCheck::requireUsableIfPresent("plugins.cfg");
     ConfigFileCheck::requireUsableIfPresent("ogre.cfg");
-    ConfigFileCheck::requireUsable("resources.cfg");
+    ConfigFileCheck::requireUsable(kResourcesFile);
     try
     {
         mRoot = new Ogre::Root("plugins.cfg", "ogre.cfg", "ogre.log");
@@ -213,15 +218,20 @@ void Application::createCameras()
 void Application::addResourceLocations()
 {
     Ogre::ConfigFile cf;
-    cf.load("resources.cfg", "\t:=", true);
+    cf.load(kResourcesFile, "\t:=", true);
     Ogre::ResourceGroupManager& rgm = Ogre::ResourceGroupManager::getSingleton();
     for (const auto& section : cf.getSettingsBySection())
         for (const auto& setting : section.second)
+        {
+            if (setting.first == kFolderArchive)
+                ConfigFileCheck::requireResourceFolder(setting.second, kResourcesFile);
             rgm.addResourceLocation(setting.second, setting.first, section.first, false);
+        }
 }
 
 void Application::setupGui()
 {
+    GuiLog::install();
     CEGUI::OgreRenderer& renderer = CEGUI::OgreRenderer::bootstrapSystem(*mWindow);
     mGuiRenderer = &renderer;
     mGuiSystem = CEGUI::System::getSingletonPtr();

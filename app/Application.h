@@ -91,7 +91,9 @@ public:
 
     // Adds every setting of every section of "resources.cfg" in the working
     // directory as a resource location: the key is the archive type, the
-    // value its path, the section the resource group.
+    // value its path, the section the resource group. A folder location
+    // that cannot be listed (a link that loops, a missing folder) is an
+    // error naming it.
     static void addResourceLocations();
 
     // The overview camera "Camera" at its home behind the home end, looking

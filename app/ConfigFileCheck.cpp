@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,6 +54,25 @@ void ConfigFileCheck::requireUsable(const std::string& path)
 {
     if (!checkExisting(path))
         unusable(path, "is missing from the working folder", Ogre::Exception::ERR_FILE_NOT_FOUND);
+}
+
+void ConfigFileCheck::requireResourceFolder(const std::string& folder, const std::string& configFile)
+{
+    std::string why;
+    struct stat st;
+    if (::stat(folder.c_str(), &st) != 0)
+        why = std::strerror(errno);
+    else if (!S_ISDIR(st.st_mode))
+        why = "it is not a folder";
+    else if (DIR* d = ::opendir(folder.c_str()))
+        ::closedir(d);
+    else
+        why = std::strerror(errno);
+    if (!why.empty())
+        OGRE_EXCEPT(Ogre::Exception::ERR_FILE_NOT_FOUND,
+                    "the media folder \"" + folder + "\" named in the configuration file \"" +
+                        configFile + "\" cannot be used: " + why,
+                    "ConfigFileCheck");
 }
 
 void ConfigFileCheck::requireRenderSystem(Ogre::Root& root, const std::string& pluginsFile)

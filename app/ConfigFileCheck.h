@@ -21,6 +21,13 @@ public:
     // A file that must be there ("resources.cfg"): a readable regular file.
     static void requireUsable(const std::string& path);
 
+    // A folder that the resource list names as a place of media: it must
+    // be a folder that can be listed. The engine takes a link that loops,
+    // a missing folder or a file there without a word, and the error comes
+    // later naming whatever the folder should have held. Throws the
+    // engine's exception naming the folder and the list otherwise.
+    static void requireResourceFolder(const std::string& folder, const std::string& configFile);
+
     // After the root has read the plug-in list: at least one render system
     // must have been loaded. Throws the engine's exception naming the
     // plug-in list otherwise.

@@ -6,6 +6,7 @@
 #include "platform/KeyCodes.h"
 
 #include <OgreCamera.h>
+#include <OgreLogManager.h>
 #include <OgreMaterialManager.h>
 #include <OgreRenderWindow.h>
 #include <OgreStringConverter.h>
@@ -13,7 +14,8 @@
 #include <Overlay/OgreOverlayElement.h>
 #include <Overlay/OgreOverlayManager.h>
 
-#include <cstdio>
+#include <filesystem>
+#include <iostream>
 
 // The developer camera turns and moves the camera by its own positioning,
 // which the engine keeps but marks deprecated; silenced for this file.
@@ -40,7 +42,7 @@ ExampleFrameListener::ExampleFrameListener(Ogre::RenderWindow* window, Ogre::Cam
       mOwnEventProcessor(nullptr), mInputReader(nullptr), mCamera(camera),
       mTranslation(Ogre::Vector3::ZERO), mWindow(window), mStatsOn(true), mBufferedKeys(true),
       mBufferedMouse(true), mSwitchingAllowed(mBufferedKeys || mBufferedMouse),
-      mScreenshotCount(0), mMoveStep(0.0f), mTurnStep(0.0f), mToggleDelay(0.0f), mYawStep(0.0f),
+      mMoveStep(0.0f), mTurnStep(0.0f), mToggleDelay(0.0f), mYawStep(0.0f),
       mPitchStep(0.0f), mFiltering(1), mAnisotropy(1), mLastFrameMs(Clock::current().nowMs())
 {
     // Its own event processor beside the game's: it sees the same window
@@ -114,6 +116,7 @@ void ExampleFrameListener::keyReleased(KeyEvent*) {}
 bool ExampleFrameListener::frameStarted(const Ogre::FrameEvent&)
 {
     const float t = frameTime();
+    mNotice.update(t);
 
     // The engine calls frame listeners in no fixed order, so the frame's input
     // is taken here if no processor has taken it yet in this frame (it is
@@ -211,6 +214,30 @@ void ExampleFrameListener::updateStats()
     }
 }
 
+void ExampleFrameListener::takeScreenshot()
+{
+    const Screenshots::Result result = mScreenshots.take(*mWindow);
+    if (result.written)
+        setDebugText("Wrote " + result.name);
+    else
+        reportScreenshotFailure(result);
+}
+
+void ExampleFrameListener::reportScreenshotFailure(const Screenshots::Result& result)
+{
+    const std::string folder = mScreenshots.folderPath();
+    const std::string what = result.name.empty() ? "a screenshot in " + folder
+                                                 : (std::filesystem::path(folder) / result.name).string();
+    const std::string line = "Screenshot: " + what + " could not be written (" + result.why +
+                             "); the game goes on.";
+    std::cerr << line << std::endl;
+    if (Ogre::LogManager* log = Ogre::LogManager::getSingletonPtr())
+        log->logMessage(line, Ogre::LML_CRITICAL);
+    const std::string shortLine = "Screenshot not written: " + result.why;
+    mNotice.show(shortLine);
+    setDebugText(shortLine);
+}
+
 bool ExampleFrameListener::pollDebugKeys()
 {
     InputReader& in = *mInputReader;
@@ -281,11 +308,8 @@ bool ExampleFrameListener::pollDebugKeys()
     }
     if (in.isKeyDown(KeyCodes::kSysRq) && mToggleDelay <= 0)
     {
-        char name[32];
-        std::snprintf(name, sizeof name, "screenshot_%u.png", ++mScreenshotCount);
-        mWindow->writeContentsToFile(name);
+        takeScreenshot();
         mToggleDelay = 0.5f;
-        setDebugText(std::string("Wrote ") + name);
     }
     if (in.isKeyDown(KeyCodes::kR) && mToggleDelay <= 0)
     {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/OnScreenNotice.h"
+#include "app/Screenshots.h"
 #include "platform/KeyListener.h"
 
 #include <OgreFrameListener.h>
@@ -67,7 +69,6 @@ public:
     bool mBufferedKeys;
     bool mBufferedMouse;
     bool mSwitchingAllowed;
-    unsigned int mScreenshotCount;
     float mMoveStep;
     Ogre::Degree mTurnStep;
     float mToggleDelay;
@@ -82,6 +83,15 @@ protected:
 private:
     // The frame's time in seconds from the game's clock.
     float frameTime();
+
+    // Print Screen: the window as the next screenshot in the working
+    // folder. One that cannot be written is reported (stderr, the engine's
+    // log, a line on screen) and the game goes on.
+    void takeScreenshot();
+    void reportScreenshotFailure(const Screenshots::Result& result);
+
+    Screenshots mScreenshots;
+    OnScreenNotice mNotice;
 
     long long mLastFrameMs;
 };

@@ -2,7 +2,7 @@
 
 #include "platform/MessageBox.h"
 
-void ErrorDialog::display(const std::string& message)
+bool ErrorDialog::display(const std::string& message)
 {
-    MessageBox::showError(CAPTION, message);
+    return MessageBox::showError(CAPTION, message);
 }

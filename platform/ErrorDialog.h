@@ -9,5 +9,6 @@ class ErrorDialog
 public:
     static constexpr const char* CAPTION = "FlickpitArena error";
 
-    void display(const std::string& message);
+    // False when no box could open (stderr has the message all the same).
+    bool display(const std::string& message);
 };

@@ -14,18 +14,22 @@ MessageBox::Handler& handler()
 }
 }
 
-void MessageBox::showError(const std::string& caption, const std::string& text)
+bool MessageBox::showError(const std::string& caption, const std::string& text)
 {
     std::cerr << caption << "\n" << text << std::endl;
     if (handler())
     {
         handler()(caption, text);
-        return;
+        return true;
     }
     // Without a display the box cannot open; stderr has the text already,
     // and says why there is no box.
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr) != 0)
+    {
         std::cerr << "(no message box: " << SDL_GetError() << ")" << std::endl;
+        return false;
+    }
+    return true;
 }
 
 void MessageBox::setHandler(Handler h)

@@ -11,7 +11,8 @@ class MessageBox
 public:
     using Handler = std::function<void(const std::string& caption, const std::string& text)>;
 
-    static void showError(const std::string& caption, const std::string& text);
+    // False when no box could open (no display); stderr has the text then.
+    static bool showError(const std::string& caption, const std::string& text);
 
     // Replaces the on-screen box (stderr is still written); an empty
     // handler brings the real box back.

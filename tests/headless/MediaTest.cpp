@@ -394,7 +394,7 @@ TEST_F(MediaTest, OverlaysAndTheElementsTheGameLooksUp)
     for (const char* o : {"Flickpit/Menu4", "Flickpit/Menu", "Flickpit/Menu5", "Flickpit/Menu6",
                           "Flickpit/PanelOverlay", "Flickpit/Arbitro", "Flickpit/Punteggio",
                           "Flickpit/Final1", "Flickpit/Final2", "Flickpit/Coppa",
-                          "Core/DebugOverlay"})
+                          "Core/DebugOverlay", "Core/NoticeOverlay"})
     {
         ASSERT_NE(overlays().getByName(o), nullptr) << o;
         EXPECT_FALSE(overlays().getByName(o)->isVisible()) << o << " starts hidden";
@@ -402,7 +402,8 @@ TEST_F(MediaTest, OverlaysAndTheElementsTheGameLooksUp)
     for (const char* e : {"Flickpit/Main", "Flickpit/AnotherPanel", "Flickpit/Nome",
                           "Flickpit/Squadra", "Flickpit/Ruolo", "Flickpit/Descrizione",
                           "Flickpit/P1", "Flickpit/P2", "Core/AverageFps", "Core/CurrFps",
-                          "Core/BestFps", "Core/WorstFps", "Core/NumTris", "Core/DebugText"})
+                          "Core/BestFps", "Core/WorstFps", "Core/NumTris", "Core/DebugText",
+                          "Core/NoticeText"})
         EXPECT_TRUE(overlays().hasOverlayElement(e)) << e;
 
     // Every material the game puts on an element can be set.

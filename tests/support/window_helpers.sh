@@ -3,7 +3,8 @@
 # file only defines functions; the sourcing script sets SCRATCH (a scratch
 # folder holding the game's stdout and stderr) and GAME_PID (the game's
 # process), and WATCHDOG_PID if a watchdog bounds the game. Every wait is
-# bounded.
+# bounded. A script that sets ARTIFACTS (a folder) keeps pictures of the
+# screen there with save_screen.
 
 # Prints the failure and the end of the game's stderr, and exits 1.
 fail() {
@@ -13,13 +14,16 @@ fail() {
 }
 
 # Kills the game and its watchdog with SIGKILL, if started, and forgets
-# them. SIGKILL: SDL turns SIGTERM into a quit event that nobody reads
-# while a message box is open or the game hangs. Never pid 0: that would
-# be the whole process group, ctest included.
+# them; a game started in a process group of its own goes with the whole
+# group (a launcher and the dialog it opened). SIGKILL: SDL turns SIGTERM
+# into a quit event that nobody reads while a message box is open or the
+# game hangs. Never pid 0: that would be the whole process group, ctest
+# included.
 stop_game() {
   local pid
   for pid in ${GAME_PID:-} ${WATCHDOG_PID:-}; do
-    [ "$pid" -gt 0 ] 2>/dev/null && kill -KILL "$pid" 2>/dev/null
+    [ "$pid" -gt 0 ] 2>/dev/null || continue
+    kill -KILL -- "-$pid" 2>/dev/null || kill -KILL "$pid" 2>/dev/null
   done
   [ "${GAME_PID:-0}" -gt 0 ] 2>/dev/null && wait "$GAME_PID" 2>/dev/null
   GAME_PID=""; WATCHDOG_PID=""
@@ -100,4 +104,12 @@ send_key() {
   local id="$1" key="$2"
   xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
   xdotool key "$key"
+}
+
+# Keeps a picture of the whole screen as $ARTIFACTS/<name>.png (nothing
+# without ARTIFACTS).
+save_screen() {
+  [ -n "${ARTIFACTS:-}" ] || return 0
+  mkdir -p "$ARTIFACTS"
+  import -window root "$ARTIFACTS/$1.png" 2>/dev/null || true
 }

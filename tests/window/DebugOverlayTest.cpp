@@ -6,6 +6,7 @@
 #include "app/CameraPlacement.h"
 #include "app/ExampleFrameListener.h"
 #include "app/GuiFrameListener.h"
+#include "app/OnScreenNotice.h"
 #include "input/Keyboard.h"
 #include "match/MatchState.h"
 #include "platform/EventProcessor.h"
@@ -48,6 +49,21 @@ std::pair<unsigned, unsigned> pngSize(const std::string& path)
     auto be32 = [&](int o) { return unsigned(h[o]) << 24 | unsigned(h[o + 1]) << 16 | unsigned(h[o + 2]) << 8 | h[o + 3]; };
     return {be32(16), be32(20)};
 }
+
+// The engine's log lines of critical level while it is installed.
+class CriticalLines : public Ogre::LogListener
+{
+public:
+    CriticalLines() { Ogre::LogManager::getSingleton().getDefaultLog()->addListener(this); }
+    ~CriticalLines() override { Ogre::LogManager::getSingleton().getDefaultLog()->removeListener(this); }
+    void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel level, bool,
+                       const Ogre::String&, bool&) override
+    {
+        if (level == Ogre::LML_CRITICAL)
+            lines.push_back(message);
+    }
+    std::vector<std::string> lines;
+};
 
 void expectSameOrientation(const Ogre::Quaternion& a, const Ogre::Quaternion& b, const std::string& what)
 {
@@ -130,7 +146,6 @@ TEST_F(DebugOverlayTest, AsConstructedItNeitherMovesTheCameraNorReactsToEscape)
     EXPECT_TRUE(listener.mBufferedKeys);
     EXPECT_TRUE(listener.mBufferedMouse);
     EXPECT_TRUE(listener.mSwitchingAllowed);
-    EXPECT_EQ(listener.mScreenshotCount, 0u);
     EXPECT_FLOAT_EQ(listener.mMoveStep, 0.0f);
     EXPECT_FLOAT_EQ(listener.mTurnStep.valueDegrees(), 0.0f);
     EXPECT_FLOAT_EQ(listener.mToggleDelay, 0.0f);
@@ -319,6 +334,50 @@ TEST_F(DebugOverlayTest, PrintScreenWritesNumberedScreenshotsOfTheWindow)
         EXPECT_EQ(size.second, app.mWindow->getHeight()) << name;
     }
     ASSERT_EQ(chdir(FLICKPIT_SOURCE_DIR "/run"), 0);
+}
+
+// A screenshot that cannot be written is told on screen, on stderr and in
+// the engine's log, leaves no file, and the game goes on; the line goes
+// after a few seconds.
+TEST_F(DebugOverlayTest, AScreenshotThatCannotBeWrittenIsToldAndTheGameGoesOn)
+{
+    namespace fs = std::filesystem;
+    const fs::path scratch = fs::path(FLICKPIT_BINARY_DIR) / "test-artifacts" / "debug-overlay-gone";
+    fs::remove_all(scratch);
+    fs::create_directories(scratch / "run");
+    ASSERT_EQ(chdir((scratch / "run").c_str()), 0);
+    // The working folder is taken away under the running game.
+    fs::remove_all(scratch / "run");
+
+    OnScreenNotice notice;
+    EXPECT_FALSE(notice.isShown());
+    pollKeys();
+    CriticalLines log;
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(holdFor(KeyCodes::kSysRq, 1, 100));
+    const std::string stderrText = ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(stderrText.find(log.lines[0]), std::string::npos) << "the log's line is stderr's";
+    ASSERT_EQ(chdir(FLICKPIT_SOURCE_DIR "/run"), 0);
+
+    EXPECT_TRUE(notice.isShown());
+    EXPECT_EQ(notice.text(), "Screenshot not written: No such file or directory");
+    EXPECT_EQ(ExampleFrameListener::getDebugText(), notice.text());
+    EXPECT_NE(stderrText.find("could not be written (No such file or directory); the game goes on"),
+              std::string::npos)
+        << stderrText;
+    EXPECT_FALSE(fs::exists(scratch / "run"));
+    // The line is drawn from the next frame on.
+    EXPECT_TRUE(renderFrames(1));
+    saveScreenshot("debug-overlay-screenshot-not-written");
+
+    // The game goes on: the keys still move the camera, and the line goes.
+    const Ogre::Vector3 before = app.mCamera->getDerivedPosition();
+    EXPECT_TRUE(holdFor(KeyCodes::kW, 2, 1000));
+    EXPECT_NE(app.mCamera->getDerivedPosition(), before);
+    EXPECT_TRUE(notice.isShown());
+    EXPECT_TRUE(renderFrames(4, 1000));
+    EXPECT_FALSE(notice.isShown());
 }
 
 TEST_F(DebugOverlayTest, RCyclesSolidWireframeAndPoints)
