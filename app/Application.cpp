@@ -16,6 +16,7 @@
 #include "platform/EventProcessor.h"
 #include "platform/FrameLimiter.h"
 #include "platform/GameWindow.h"
+#include "platform/QuitSignals.h"
 #include "rules/Referee.h"
 #include "rules/RuleMessages.h"
 #include "sound/SoundManager.h"
@@ -280,6 +281,12 @@ void Application::go()
     FrameLimiter limiter(FrameLimiter::displayRefreshRate());
     mRoot->getRenderSystem()->_initRenderTargets();
     mRoot->clearEventTimes();
+    // A SIGTERM or SIGINT ends the loop like a close request while it runs.
+    struct LoopScope
+    {
+        LoopScope() { QuitSignals::loopStarted(); }
+        ~LoopScope() { QuitSignals::loopEnded(); }
+    } loop;
     while (mRoot->renderOneFrame())
         limiter.waitForNextFrame();
 }

@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "platform/ErrorDialog.h"
 #include "platform/GameWindow.h"
+#include "platform/QuitSignals.h"
 
 #include <CEGUI/Exceptions.h>
 #include <OgreException.h>
@@ -9,6 +10,7 @@
 
 int main()
 {
+    QuitSignals::install();
     GameWindow::exitOnDisplayLoss();
     int code = 0;
     try
