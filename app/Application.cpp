@@ -13,6 +13,7 @@
 #include "match/SelectedFigure.h"
 #include "motion/MotionDriver.h"
 #include "motion/SynchronizedMovement.h"
+#include "platform/EngineSettingsDialog.h"
 #include "platform/EventProcessor.h"
 #include "platform/FrameLimiter.h"
 #include "platform/GameWindow.h"
@@ -24,7 +25,6 @@
 #include <CEGUI/CEGUI.h>
 #include <CEGUI/RendererModules/Ogre/Renderer.h>
 
-#include <Bites/OgreBitesConfigDialog.h>
 #include <Ogre.h>
 #include <Overlay/OgreOverlay.h>
 #include <Overlay/OgreOverlayManager.h>
@@ -128,7 +128,7 @@ bool Application::setup()
 
     if (mRoot->restoreConfig())
         ConfigFileCheck::requireKnownOptions(*mRoot, "ogre.cfg");
-    else if (!mRoot->showConfigDialog(OgreBites::getNativeConfigDialog()))
+    else if (!EngineSettingsDialog::show(*mRoot))
         return false;
 
     mRoot->initialise(false);
