@@ -14,9 +14,11 @@
 #include "match/SelectedFigure.h"
 #include "motion/MotionDriver.h"
 #include "motion/SynchronizedMovement.h"
+#include "platform/EngineSettingsDialog.h"
 #include "platform/EventProcessor.h"
 #include "platform/FrameLimiter.h"
 #include "platform/GameWindow.h"
+#include "platform/QuitSignals.h"
 #include "rules/Referee.h"
 #include "rules/RuleMessages.h"
 #include "sound/SoundManager.h"
@@ -24,7 +26,6 @@
 #include <CEGUI/CEGUI.h>
 #include <CEGUI/RendererModules/Ogre/Renderer.h>
 
-#include <Bites/OgreBitesConfigDialog.h>
 #include <Ogre.h>
 #include <Overlay/OgreOverlay.h>
 #include <Overlay/OgreOverlayManager.h>
@@ -137,7 +138,7 @@ bool Application::setup()
 
     if (mRoot->restoreConfig())
         ConfigFileCheck::requireKnownOptions(*mRoot, "ogre.cfg");
-    else if (!mRoot->showConfigDialog(OgreBites::getNativeConfigDialog()))
+    else if (!EngineSettingsDialog::show(*mRoot))
         return false;
 
     mRoot->initialise(false);
@@ -300,6 +301,12 @@ void Application::go()
     FrameLimiter limiter(FrameLimiter::displayRefreshRate());
     mRoot->getRenderSystem()->_initRenderTargets();
     mRoot->clearEventTimes();
+    // A SIGTERM or SIGINT ends the loop like a close request while it runs.
+    struct LoopScope
+    {
+        LoopScope() { QuitSignals::loopStarted(); }
+        ~LoopScope() { QuitSignals::loopEnded(); }
+    } loop;
     while (mRoot->renderOneFrame())
         limiter.waitForNextFrame();
 }

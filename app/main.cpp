@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "platform/ErrorDialog.h"
 #include "platform/GameWindow.h"
+#include "platform/QuitSignals.h"
 
 #include <CEGUI/Exceptions.h>
 #include <OgreException.h>
@@ -20,6 +21,7 @@ constexpr int kNoBox = 3;
 
 int main(int argc, char** argv)
 {
+    QuitSignals::install();
     if (argc == 3 && std::strcmp(argv[1], kShowErrorOption) == 0)
         return ErrorDialog().display(argv[2]) ? 0 : kNoBox;
 

@@ -43,12 +43,8 @@ const char* digitMaterial(int goals)
     }
 }
 
-// The card's layout at 1024 x 768, in pixels.
-constexpr float kCardHeight = 84.0f;
-constexpr float kCardWidth = 250.0f;
-constexpr float kTextLeft = 78.0f;
-constexpr float kPictureTop = 0.005f;
-constexpr float kPictureLeft = 0.003f;
+// Shown at the end of the match, over the empty pitch.
+const char* const kCeremonyOverlays[] = {"Flickpit/Final1", "Flickpit/Final2", "Flickpit/Coppa"};
 } // namespace
 
 Hud::Hud()
@@ -56,6 +52,16 @@ Hud::Hud()
       mRefereeOverlay(overlayNamed("Flickpit/Arbitro")),
       mScoreOverlay(overlayNamed("Flickpit/Punteggio"))
 {
+    for (const Ogre::Overlay* overlay : {mPanelOverlay, mRefereeOverlay, mScoreOverlay})
+        mScaler.add(overlay);
+    for (const char* name : kCeremonyOverlays)
+        mScaler.add(overlayNamed(name));
+    fitToWindow(app.mRenderTarget->getWidth(), app.mRenderTarget->getHeight());
+}
+
+void Hud::fitToWindow(unsigned width, unsigned height)
+{
+    mScaler.fitTo(width, height);
 }
 
 Ogre::Overlay* Hud::showFigureInfo(const std::string& team, const std::string& name,
@@ -70,17 +76,6 @@ Ogre::Overlay* Hud::showFigureInfo(const std::string& team, const std::string& n
     Ogre::OverlayElement* teamText = element("Flickpit/Squadra");
     Ogre::OverlayElement* roleText = element("Flickpit/Ruolo");
     Ogre::OverlayElement* picture = element("Flickpit/AnotherPanel");
-    Ogre::OverlayElement* card = element("Flickpit/Main");
-
-    const float sy = float(app.mRenderTarget->getHeight()) / kDesignHeight;
-    const float sx = float(app.mRenderTarget->getWidth()) / kDesignWidth;
-    card->setHeight(kCardHeight * sy);
-    card->setWidth(kCardWidth * sx);
-    nameText->setLeft(kTextLeft * sx);
-    teamText->setLeft(kTextLeft * sx);
-    roleText->setLeft(kTextLeft * sx);
-    picture->setTop(kPictureTop);
-    picture->setLeft(kPictureLeft);
 
     nameText->setCaption(name);
     teamText->setCaption(teamLabel + team);

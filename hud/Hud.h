@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hud/OverlayScaler.h"
+
 #include <string>
 
 namespace Ogre
@@ -10,14 +12,18 @@ class Overlay;
 // The head-up display: the card of the figure under the player's
 // attention, the referee's box with the current rule message, and the
 // score board. It fills the overlays in and hands them back; the caller
-// shows them.
+// shows them. They, and the ceremony's banners and cup, are laid out for a
+// 1024 x 768 window and scaled to the game's window (hud/OverlayScaler.h).
 class Hud
 {
 public:
     Hud();
 
-    // The card of a figure, scaled to the window, labelled in the match's
-    // language.
+    // Scales the head-up display and the ceremony's overlays to a window of
+    // this size; the constructor does it for the game's window.
+    void fitToWindow(unsigned width, unsigned height);
+
+    // The card of a figure, labelled in the match's language.
     Ogre::Overlay* showFigureInfo(const std::string& team, const std::string& name,
                                   const std::string& skin, const std::string& role);
     Ogre::Overlay* showRefereeMessage(const std::string& text);
@@ -32,7 +38,6 @@ public:
     Ogre::Overlay* mRefereeOverlay;
     Ogre::Overlay* mScoreOverlay;
 
-    // The window size the card was drawn for.
-    static constexpr float kDesignWidth = 1024.0f;
-    static constexpr float kDesignHeight = 768.0f;
+private:
+    OverlayScaler mScaler;
 };

@@ -4,6 +4,7 @@
 #include "platform/GameWindow.h"
 
 #include "platform/ErrorDialog.h"
+#include "platform/ScreenArea.h"
 #include "platform/VideoMode.h"
 
 #include <OgreException.h>
@@ -27,6 +28,28 @@ std::string option(Ogre::RenderSystem* rs, const std::string& name, const std::s
     const Ogre::ConfigOptionMap& opts = rs->getConfigOptions();
     auto it = opts.find(name);
     return it == opts.end() || it->second.currentValue.empty() ? fallback : it->second.currentValue;
+}
+
+// Where the window opens: in a window, centred on the part of the first
+// display that windows may use, and no larger than that part (the shape of
+// the video mode kept); full screen, at the video mode's size.
+ScreenArea windowPlace(int width, int height, bool fullScreen)
+{
+    SDL_Rect bounds;
+    if (fullScreen || SDL_GetDisplayUsableBounds(0, &bounds) != 0)
+    {
+        ScreenArea asked;
+        asked.x = asked.y = int(SDL_WINDOWPOS_CENTERED);
+        asked.width = width;
+        asked.height = height;
+        return asked;
+    }
+    ScreenArea usable;
+    usable.x = bounds.x;
+    usable.y = bounds.y;
+    usable.width = bounds.w;
+    usable.height = bounds.h;
+    return usable.placeWindow(width, height);
 }
 
 // Xlib calls these for a broken connection and for a failed request; its
@@ -71,7 +94,7 @@ Ogre::RenderWindow* GameWindow::open(Ogre::Root* root, const std::string& title)
     // "1024 x 768" or "1024 x 768 @ 32-bit colour"; a size SDL and the
     // engine would read differently (negative, too large) is an error.
     const VideoMode mode = VideoMode::parse(option(rs, "Video Mode", "1024 x 768"));
-    const int width = mode.width, height = mode.height;
+    int width = mode.width, height = mode.height;
     const bool fullScreen = option(rs, "Full Screen", "No") == "Yes";
 
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
@@ -81,8 +104,10 @@ Ogre::RenderWindow* GameWindow::open(Ogre::Root* root, const std::string& title)
     Uint32 flags = SDL_WINDOW_SHOWN;
     if (fullScreen)
         flags |= SDL_WINDOW_FULLSCREEN;
-    gWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               width, height, flags);
+    const ScreenArea place = windowPlace(width, height, fullScreen);
+    width = place.width;
+    height = place.height;
+    gWindow = SDL_CreateWindow(title.c_str(), place.x, place.y, width, height, flags);
     if (!gWindow)
         OGRE_EXCEPT(Ogre::Exception::ERR_RENDERINGAPI_ERROR,
                     std::string("cannot create the window: ") + SDL_GetError(), "GameWindow::open");

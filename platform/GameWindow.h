@@ -12,7 +12,9 @@ struct SDL_Window;
 
 // The game's one window: an SDL window with the size and full-screen flag
 // of the restored engine configuration, and the engine's render window
-// drawn inside it. Input and the close request come from the SDL window.
+// drawn inside it. Input and the close request come from the SDL window. A
+// window too large for the screen opens at the largest size of the same
+// shape that fits, centred (platform/ScreenArea.h).
 class GameWindow
 {
 public:

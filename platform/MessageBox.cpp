@@ -1,5 +1,6 @@
 #include "platform/MessageBox.h"
 
+#include "platform/QuitSignals.h"
 
 #include <SDL2/SDL.h>
 
@@ -22,9 +23,15 @@ bool MessageBox::showError(const std::string& caption, const std::string& text)
         handler()(caption, text);
         return true;
     }
+    // A signal has asked the game to end: no box holds it up.
+    if (!QuitSignals::boxOpening())
+        return false;
+    const int shown =
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr);
+    QuitSignals::boxClosed();
     // Without a display the box cannot open; stderr has the text already,
     // and says why there is no box.
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr) != 0)
+    if (shown != 0)
     {
         std::cerr << "(no message box: " << SDL_GetError() << ")" << std::endl;
         return false;

@@ -5,7 +5,9 @@
 
 // A modal error box with no owner window. The text is always written to
 // stderr as well, so that a run without a display still says what went
-// wrong. Tests replace the box with a handler of their own.
+// wrong. The box blocks until it is answered; a SIGTERM or SIGINT ends the
+// game even then (platform/QuitSignals.h). Tests replace the box with a
+// handler of their own.
 class MessageBox
 {
 public:

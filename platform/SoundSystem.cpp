@@ -45,6 +45,44 @@ bool openOutput(std::string& failure)
     return true;
 }
 
+// What each result says, in the game's two languages.
+struct ErrorText
+{
+    SoundResult result;
+    const char* english;
+    const char* italian;
+};
+
+const ErrorText kErrorTexts[] = {
+    {SoundResult::Ok, "No error.", "Nessun errore."},
+    {SoundResult::InvalidParam, "A sound call was given an invalid argument.",
+     "Una chiamata audio ha ricevuto un argomento non valido."},
+    {SoundResult::InvalidHandle,
+     "There is no such sound: it was never loaded or has been released.",
+     "Questo suono non esiste: non è mai stato caricato o è già stato rilasciato."},
+    {SoundResult::NotInitialised, "The sound system has not been started.",
+     "Il sistema audio non è stato avviato."},
+    {SoundResult::AlreadyInitialised, "The sound system has been started already.",
+     "Il sistema audio è già stato avviato."},
+    {SoundResult::Output, "No sound output could be opened.",
+     "Non è stato possibile aprire nessuna uscita audio."},
+    {SoundResult::FileNotFound, "The sound file was not found.",
+     "Il file audio non è stato trovato."},
+    {SoundResult::FileBad, "The sound file could not be read.",
+     "Il file audio non si può leggere."},
+    {SoundResult::Format, "The sound file is damaged or in a format that cannot be played.",
+     "Il file audio è danneggiato o in un formato che non si può riprodurre."},
+    {SoundResult::NoSoundFont,
+     "MIDI music cannot be played: no General MIDI soundfont is installed.",
+     "La musica MIDI non si può riprodurre: non è installato nessun soundfont General MIDI."},
+    {SoundResult::ChannelAlloc, "Every sound channel is busy.",
+     "Tutti i canali audio sono occupati."},
+    {SoundResult::Memory, "Not enough memory for the sound.",
+     "Memoria insufficiente per il suono."},
+    {SoundResult::Internal, "The sound mixer refused to play the sound.",
+     "Il mixer audio ha rifiutato di riprodurre il suono."},
+};
+
 bool isReadableFile(const char* path)
 {
     std::FILE* f = std::fopen(path, "rb");
@@ -441,36 +479,11 @@ bool SoundSystem::isPlaying(Sound* sound)
     return sound && mSounds.count(sound) && sound->mPlaying > 0;
 }
 
-const char* SoundSystem::errorString(SoundResult result)
+const char* SoundSystem::errorString(SoundResult result, const std::string& language)
 {
-    switch (result)
-    {
-    case SoundResult::Ok:
-        return "No error.";
-    case SoundResult::InvalidParam:
-        return "A sound call was given an invalid argument.";
-    case SoundResult::InvalidHandle:
-        return "There is no such sound: it was never loaded or has been released.";
-    case SoundResult::NotInitialised:
-        return "The sound system has not been started.";
-    case SoundResult::AlreadyInitialised:
-        return "The sound system has been started already.";
-    case SoundResult::Output:
-        return "No sound output could be opened.";
-    case SoundResult::FileNotFound:
-        return "The sound file was not found.";
-    case SoundResult::FileBad:
-        return "The sound file could not be read.";
-    case SoundResult::Format:
-        return "The sound file is damaged or in a format that cannot be played.";
-    case SoundResult::NoSoundFont:
-        return "MIDI music cannot be played: no General MIDI soundfont is installed.";
-    case SoundResult::ChannelAlloc:
-        return "Every sound channel is busy.";
-    case SoundResult::Memory:
-        return "Not enough memory for the sound.";
-    case SoundResult::Internal:
-        return "The sound mixer refused to play the sound.";
-    }
-    return "Unknown sound error.";
+    const bool italian = language == "ITA";
+    for (const ErrorText& text : kErrorTexts)
+        if (text.result == result)
+            return italian ? text.italian : text.english;
+    return italian ? "Errore audio sconosciuto." : "Unknown sound error.";
 }

@@ -64,8 +64,8 @@ public:
     // once if it is silent). The caller must not use it afterwards.
     SoundResult releaseSoundWhenFinished(Sound* sound);
 
-    // A short text for every result.
-    static const char* errorString(SoundResult result);
+    // A short text for every result, in English or, for "ITA", Italian.
+    static const char* errorString(SoundResult result, const std::string& language = "ENG");
 
     // State, for the curious and for tests.
     int loadedSoundCount();

@@ -8,7 +8,7 @@ PACKAGES=(
   cmake g++ ninja-build pkg-config ccache
   # engine, GUI, window, sound
   libogre-1.12-dev libcegui-mk2-dev libcegui-mk2-data fonts-dejavu-core
-  libsdl2-dev libsdl2-mixer-dev libx11-dev timgm6mb-soundfont
+  libsdl2-dev libsdl2-mixer-dev libx11-dev libxt-dev timgm6mb-soundfont
   # tests
   libgtest-dev xvfb xauth xdotool x11-utils libgl1-mesa-dri
   # benchmarks (scripts/bench.sh)

@@ -3,6 +3,7 @@
 #include "platform/MessageBox.h"
 #include "platform/SoundSystem.h"
 
+#include <filesystem>
 #include <string>
 
 namespace
@@ -18,7 +19,22 @@ const char* const kEnglishAnthem = "engAnthem.mid";
 
 const char* const kErrorCaption = "FMOD errors:";
 const int kChannels = 100;
+
+// What went wrong, in English and in Italian: the box may open before the
+// player has chosen a language.
+std::string inBothLanguages(SoundResult result)
+{
+    return std::string(SoundSystem::errorString(result)) + "\n" +
+           SoundSystem::errorString(result, "ITA");
 }
+
+// Where the game looks for a sound, as the box names it.
+std::string placeOf(const std::string& file)
+{
+    std::error_code ignored;
+    return std::filesystem::absolute(kFolder + file, ignored).lexically_normal().string();
+}
+} // namespace
 
 SoundManager::SoundManager()
     : mGoalLoaded(false),
@@ -57,8 +73,7 @@ void SoundManager::playEnglishAnthem()
 
 void SoundManager::releaseAnthem()
 {
-    errorCheck(mSystem->releaseSound(mAnthem));
-    mAnthem = nullptr;
+    release(mAnthem);
 }
 
 void SoundManager::playAtmosphere()
@@ -68,8 +83,7 @@ void SoundManager::playAtmosphere()
 
 void SoundManager::releaseAtmosphere()
 {
-    errorCheck(mSystem->releaseSound(mAtmosphere));
-    mAtmosphere = nullptr;
+    release(mAtmosphere);
     mGoalLoaded = mKickOffLoaded = false;
 }
 
@@ -85,8 +99,7 @@ void SoundManager::playClick()
 
 void SoundManager::releaseEffect()
 {
-    errorCheck(mSystem->releaseSound(mEffect));
-    mEffect = nullptr;
+    release(mEffect);
     mGoalLoaded = mKickOffLoaded = false;
 }
 
@@ -116,9 +129,9 @@ int SoundManager::timesStarted(const std::string& file) const
 void SoundManager::streamAndPlay(const char* file, Sound*& stream)
 {
     ++mStarts[file];
-    std::string path = std::string(kFolder) + file;
-    errorCheck(mSystem->createStream(path, SoundMode::Loop, &stream));
-    errorCheck(mSystem->playSound(stream));
+    const SoundResult loaded =
+        mSystem->createStream(kFolder + std::string(file), SoundMode::Loop, &stream);
+    reportFile(file, loaded == SoundResult::Ok ? mSystem->playSound(stream) : loaded);
 }
 
 void SoundManager::sampleAndPlay(const char* file)
@@ -127,16 +140,33 @@ void SoundManager::sampleAndPlay(const char* file)
     // whistles of a referee decision overlap): it is freed once it ends.
     Sound* previous = mEffect;
     ++mStarts[file];
-    std::string path = std::string(kFolder) + file;
-    errorCheck(mSystem->createSound(path, SoundMode::Default, &mEffect));
-    errorCheck(mSystem->playSound(mEffect));
+    const SoundResult loaded =
+        mSystem->createSound(kFolder + std::string(file), SoundMode::Default, &mEffect);
+    reportFile(file, loaded == SoundResult::Ok ? mSystem->playSound(mEffect) : loaded);
     if (previous)
-        errorCheck(mSystem->releaseSoundWhenFinished(previous));
+        report(mSystem->releaseSoundWhenFinished(previous));
+}
+
+void SoundManager::release(Sound*& sound)
+{
+    // A sound whose file could not be loaded was never made: there is
+    // nothing to release, and its file has been reported already.
+    if (sound)
+        report(mSystem->releaseSound(sound));
+    sound = nullptr;
 }
 
 // A failed call costs only its sound: the box says why, and play goes on.
-void SoundManager::errorCheck(SoundResult result)
+// A file's trouble is told once, with the file's place, however often the
+// match asks for its sound.
+void SoundManager::reportFile(const std::string& file, SoundResult result)
+{
+    if (result != SoundResult::Ok && mReportedFiles.insert(file).second)
+        MessageBox::showError(kErrorCaption, placeOf(file) + "\n" + inBothLanguages(result));
+}
+
+void SoundManager::report(SoundResult result)
 {
     if (result != SoundResult::Ok)
-        MessageBox::showError(kErrorCaption, SoundSystem::errorString(result));
+        MessageBox::showError(kErrorCaption, inBothLanguages(result));
 }

@@ -3,6 +3,7 @@
 #include "platform/SoundResult.h"
 
 #include <map>
+#include <set>
 #include <string>
 
 class Sound;
@@ -10,7 +11,9 @@ class SoundSystem;
 
 // Every piece of music and every sound effect of the game. Each sound is
 // loaded from "./suoni/" when it is to be played and starts at once on a
-// free channel; music loops until it is released, effects play once.
+// free channel; music loops until it is released, effects play once. A
+// file that is missing or cannot be played is named in one "FMOD errors:"
+// box, the first time its sound is asked for; the game goes on without it.
 class SoundManager
 {
 public:
@@ -41,7 +44,10 @@ public:
 
 private:
     std::map<std::string, int> mStarts;
+    std::set<std::string> mReportedFiles;
     void streamAndPlay(const char* file, Sound*& stream);
     void sampleAndPlay(const char* file);
-    void errorCheck(SoundResult result);
+    void release(Sound*& sound);
+    void reportFile(const std::string& file, SoundResult result);
+    void report(SoundResult result);
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace
@@ -132,55 +133,99 @@ TEST_F(SoundManagerTest, ReplacedSamplesAreFreedOnceTheyHavePlayed)
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(SoundManagerTest, AMissingFileShowsTheErrorAndPlayGoesOn)
+// A goal cry whose file is missing, a folder or noise: one box names the
+// file and says why in both languages; the cry is left out as often as the
+// match asks for it, without another box; the whistle that follows, which
+// lets go of the goal sample that was never made, sounds without a box.
+TEST_F(SoundManagerTest, ABadFileIsNamedInOneBoxAndPlayGoesOn)
 {
-    writeAllSounds(0.3);
-    std::remove(soundPath("goal.mp3").c_str());
-    start();
+    struct Case
+    {
+        const char* damage;
+        void (*make)(const std::string& path);
+        SoundResult why;
+    };
+    const Case cases[] = {
+        {"missing", [](const std::string& path) { std::filesystem::remove(path); },
+         SoundResult::FileNotFound},
+        {"a folder",
+         [](const std::string& path) {
+             std::filesystem::remove(path);
+             std::filesystem::create_directory(path);
+         },
+         SoundResult::FileBad},
+        {"noise", [](const std::string& path) { std::ofstream(path) << "not a sound at all"; },
+         SoundResult::Format},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.damage);
+        std::filesystem::remove_all(soundPath("goal.mp3"));
+        writeAllSounds(0.3);
+        c.make(soundPath("goal.mp3"));
+        start();
+        boxes.clear();
 
-    testing::internal::CaptureStderr();
-    sound->playGoal();
-    std::string err = testing::internal::GetCapturedStderr();
+        testing::internal::CaptureStderr();
+        sound->playGoal();
+        const std::string err = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].first, kCaption);
+        const std::string& text = boxes[0].second;
+        const std::string place = std::filesystem::canonical(folder).string() + "/suoni/goal.mp3";
+        EXPECT_NE(text.find(place), std::string::npos) << text;
+        EXPECT_NE(text.find(SoundSystem::errorString(c.why)), std::string::npos) << text;
+        EXPECT_NE(text.find(SoundSystem::errorString(c.why, "ITA")), std::string::npos) << text;
+        EXPECT_NE(err.find(place), std::string::npos) << err;
+        EXPECT_EQ(sound->mEffect, nullptr);
 
-    // The failed load, then the play of the sound that was not made.
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0].first, kCaption);
-    EXPECT_EQ(boxes[0].second, SoundSystem::errorString(SoundResult::FileNotFound));
-    EXPECT_EQ(boxes[1].first, kCaption);
-    EXPECT_EQ(boxes[1].second, SoundSystem::errorString(SoundResult::InvalidHandle));
-    EXPECT_NE(err.find(kCaption), std::string::npos);
-    EXPECT_NE(err.find(SoundSystem::errorString(SoundResult::FileNotFound)), std::string::npos);
-    EXPECT_EQ(sound->mEffect, nullptr);
-    EXPECT_TRUE(sound->mGoalLoaded);
-
-    // The next whistle still sounds; its release of the goal sample that
-    // was never made is reported the same way.
-    boxes.clear();
-    sound->playKickOff();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].second, SoundSystem::errorString(SoundResult::InvalidHandle));
-    EXPECT_TRUE(isPlaying(sound->mEffect));
+        sound->playKickOff();
+        EXPECT_TRUE(isPlaying(sound->mEffect));
+        sound->playGoal();
+        sound->playKickOff();
+        for (std::size_t i = 1; i < boxes.size(); ++i)
+            ADD_FAILURE() << "another box: " << boxes[i].second;
+        sound.reset();
+    }
 }
 
-TEST_F(SoundManagerTest, ReleasingTwiceIsReportedNotACrash)
+TEST_F(SoundManagerTest, ReleasingWhatIsNotLoadedIsQuiet)
 {
     writeAllSounds(0.3);
     start();
+    // Never started, then started, released, and released again.
+    sound->releaseAnthem();
+    sound->releaseAtmosphere();
+    sound->releaseEffect();
     sound->playEnglishAnthem();
     sound->playAtmosphere();
     sound->releaseAnthem();
     sound->releaseAtmosphere();
-    EXPECT_TRUE(boxes.empty());
-    EXPECT_EQ(loaded(), 0);
-
     sound->releaseAnthem();
     sound->releaseAtmosphere();
-    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(loaded(), 0);
     for (const auto& box : boxes)
-    {
-        EXPECT_EQ(box.first, kCaption);
-        EXPECT_EQ(box.second, SoundSystem::errorString(SoundResult::InvalidHandle));
-    }
+        ADD_FAILURE() << box.first << " " << box.second;
+}
+
+TEST_F(SoundManagerTest, ASoundUsedAfterItsReleaseIsReported)
+{
+    writeAllSounds(0.3);
+    start();
+    sound->playEnglishAnthem();
+    Sound* anthem = sound->mAnthem;
+    sound->releaseAnthem();
+    ASSERT_TRUE(boxes.empty());
+
+    // A slot that still held the released sound.
+    sound->mAnthem = anthem;
+    sound->releaseAnthem();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].first, kCaption);
+    EXPECT_NE(boxes[0].second.find(SoundSystem::errorString(SoundResult::InvalidHandle)),
+              std::string::npos);
+    EXPECT_NE(boxes[0].second.find(SoundSystem::errorString(SoundResult::InvalidHandle, "ITA")),
+              std::string::npos);
 }
 
 TEST_F(SoundManagerTest, AWhistleIsHeardOnTheDiskDriver)

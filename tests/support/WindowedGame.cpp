@@ -83,12 +83,12 @@ bool WindowedGameTest::renderFrames(int n, long long msPerFrame)
     return true;
 }
 
-std::string WindowedGameTest::saveScreenshot(const std::string& name)
+std::string WindowedGameTest::saveScreenshot(const std::string& name, Ogre::RenderTarget* target)
 {
     const std::filesystem::path dir = std::filesystem::path(FLICKPIT_BINARY_DIR) / "test-artifacts";
     std::filesystem::create_directories(dir);
     const std::string path = (dir / (name + ".png")).string();
-    app.mWindow->writeContentsToFile(path);
+    (target ? target : app.mWindow)->writeContentsToFile(path);
     return path;
 }
 

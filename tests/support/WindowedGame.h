@@ -10,6 +10,13 @@
 
 #include <string>
 
+class MovingBody;
+
+namespace Ogre
+{
+class RenderTarget;
+}
+
 // Runs the real game set-up in the repository's run/ folder (window,
 // resources, cameras, GUI, listeners) and lets a test drive it frame by
 // frame with scripted input; the scripted player plays it through its
@@ -36,9 +43,9 @@ public:
     // as a frame listener ends the rendering loop.
     bool renderFrames(int n, long long msPerFrame = 16);
 
-    // Writes the window's contents to <build>/test-artifacts/<name>.png
-    // and returns the path.
-    std::string saveScreenshot(const std::string& name);
+    // Writes the window's contents (or the target's) to
+    // <build>/test-artifacts/<name>.png and returns the path.
+    std::string saveScreenshot(const std::string& name, Ogre::RenderTarget* target = nullptr);
 
     // Leaves both start screens as a player does, choosing "ITA" or "ENG",
     // and renders the first frames of the match.

@@ -64,6 +64,16 @@ wait_box() {
   poll_for "${2:-60}" boxes_titled "$1"
 }
 
+# Waits until no message box titled $1 is left; fails when the time is up.
+wait_no_box() {
+  local secs="${2:-30}"
+  for _ in $(seq $((secs * 4))); do
+    [ -z "$(boxes_titled "$1")" ] && return 0
+    sleep 0.25
+  done
+  return 1
+}
+
 # True once the game has ended: sets EXIT_CODE to its exit code and
 # forgets it.
 game_ended() {

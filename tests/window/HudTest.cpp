@@ -1,14 +1,21 @@
-// The head-up display: the figure card scaled to the window and labelled
-// in the match's language, the referee's box and the score board.
+// The head-up display: the figure card, the referee's box and the score
+// board scaled to the window, the card labelled in the match's language.
 
 #include "app/Application.h"
 #include "hud/Hud.h"
+#include "match/Roster.h"
+#include "rules/RuleMessages.h"
+#include "tests/support/HudLayoutCheck.h"
+#include "tests/support/OverlayRect.h"
 #include "tests/support/WindowedGame.h"
 
 #include <Ogre.h>
 #include <Overlay/OgreOverlay.h>
 #include <Overlay/OgreOverlayElement.h>
 #include <Overlay/OgreOverlayManager.h>
+
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -20,42 +27,148 @@ Ogre::OverlayElement* element(const std::string& name)
 
 using HudTest = WindowedGameTest;
 
-TEST_F(HudTest, CardScalesWithTheWindow)
+namespace
 {
-    struct Size
+struct WindowSize
+{
+    unsigned width, height;
+};
+
+// Windows of the usual shapes, from the smallest screens up.
+const WindowSize kWindowSizes[] = {{640, 480},  {800, 600},   {800, 450},  {1024, 768},
+                                   {1280, 720}, {1280, 1024}, {2048, 1536}};
+
+const char* const kTeams[] = {"OpenGL", "Direct-X"};
+const char* const kLanguages[] = {"ITA", "ENG"};
+
+// Every text the referee's box shows, for both sides in both languages.
+std::vector<std::string> everyRefereeText()
+{
+    RuleMessages& m = *app.mMessages;
+    std::vector<std::string> texts = {RuleMessages::kGoalText};
+    for (const char* l : kLanguages)
     {
-        unsigned width, height;
-        float cardHeight, cardWidth, textLeft;
-    };
-    const Size sizes[] = {
-        {1024, 768, 84, 250, 78},
-        {2048, 1536, 168, 500, 156},
-        {800, 600, 65.625f, 195.3125f, 60.9375f},
-    };
-    for (const Size& s : sizes)
-    {
-        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
-        // The card reads the size of the window it is drawn in; a render
-        // texture of the size stands in for a window of that size.
-        Ogre::RenderTarget* target = app.mWindow;
-        Ogre::TexturePtr texture;
-        if (s.width != app.mWindow->getWidth() || s.height != app.mWindow->getHeight())
+        for (const char* t : kTeams)
         {
-            texture = Ogre::TextureManager::getSingleton().createManual(
-                "hud-test-" + std::to_string(s.width), "General", Ogre::TEX_TYPE_2D, s.width,
-                s.height, 0, Ogre::PF_R8G8B8, Ogre::TU_RENDERTARGET);
-            target = texture->getBuffer()->getRenderTarget();
+            const char* other = std::string(t) == kTeams[0] ? kTeams[1] : kTeams[0];
+            for (const std::string& text :
+                 {m.kickOffText(t, l), m.foulText(t, l), m.foulContactText(t, l),
+                  m.outsideText(t, l), m.goalKickText(t, l), m.turnSwitchText(t, l),
+                  m.defenceQuestionText(t, other, l), m.attackTurnText(t, l),
+                  m.chooseDefenderText(t, l)})
+                texts.push_back(text);
         }
-        app.mRenderTarget = target;
-        app.mHud->showFigureInfo("OpenGL", "Nello Garbato", "Flickpit/SkinNelGar", "terzino");
-        EXPECT_FLOAT_EQ(element("Flickpit/Main")->getHeight(), s.cardHeight);
-        EXPECT_FLOAT_EQ(element("Flickpit/Main")->getWidth(), s.cardWidth);
-        for (const char* text : {"Flickpit/Nome", "Flickpit/Squadra", "Flickpit/Ruolo"})
-            EXPECT_FLOAT_EQ(element(text)->getLeft(), s.textLeft) << text;
-        EXPECT_FLOAT_EQ(element("Flickpit/AnotherPanel")->getTop(), 0.005f);
-        EXPECT_FLOAT_EQ(element("Flickpit/AnotherPanel")->getLeft(), 0.003f);
+        for (const std::string& text : {m.keeperQuestionText(l), m.keeperIllegalText(l),
+                                         m.keeperTouchingText(l), m.keeperPlacementText(l)})
+            texts.push_back(text);
     }
-    app.mRenderTarget = app.mWindow;
+    return texts;
+}
+
+float aspect(const std::string& name)
+{
+    const OverlayRect r = OverlayRect::of(name);
+    return (r.right - r.left) / (r.bottom - r.top);
+}
+
+// A render texture of a window's size with the main camera's view and the
+// overlays, drawn when the test says.
+class StandInWindow
+{
+public:
+    explicit StandInWindow(const WindowSize& size)
+        : mName("hud-" + std::to_string(size.width) + "x" + std::to_string(size.height))
+    {
+        mTexture = Ogre::TextureManager::getSingleton().createManual(
+            mName, Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME, Ogre::TEX_TYPE_2D,
+            size.width, size.height, 0, Ogre::PF_R8G8B8, Ogre::TU_RENDERTARGET);
+        target()->addViewport(app.mCamera);
+        target()->setAutoUpdated(false);
+    }
+    ~StandInWindow() { Ogre::TextureManager::getSingleton().remove(mTexture); }
+
+    Ogre::RenderTarget* target() { return mTexture->getBuffer()->getRenderTarget(); }
+    void draw() { target()->update(); }
+    const std::string& name() const { return mName; }
+
+private:
+    std::string mName;
+    Ogre::TexturePtr mTexture;
+};
+} // namespace
+
+// The head-up display scaled to windows of every shape: the card, the
+// referee's box and the score board inside the window and apart, with
+// every figure's card and every referee text inside its box; pictures keep
+// their shape. The ceremony's banner and cup likewise.
+TEST_F(HudTest, TheHudFitsWindowsOfEveryShape)
+{
+    app.mStartOverlay->hide();
+    const std::vector<std::string> refereeTexts = everyRefereeText();
+    const float cardAspect = 250.0f / 84.0f;
+    const float photoAspect = 96.0f / 112.0f;
+    for (const WindowSize& size : kWindowSizes)
+    {
+        StandInWindow window(size);
+        SCOPED_TRACE(window.name());
+        app.mHud->fitToWindow(size.width, size.height);
+        app.mLanguage = "ITA";
+        app.mHud->showFigureInfo("Direct-X", "Gianni R. Castaldo", "Flickpit/SkinGiaCas",
+                                 "terzino sinistro")
+            ->show();
+        app.mHud->showRefereeMessage(app.mMessages->defenceQuestionText("OpenGL", "Direct-X", "ITA"))
+            ->show();
+        app.mHud->updateScore(2, 3)->show();
+        // The first drawing of a text may come before its font is loaded.
+        window.draw();
+        window.draw();
+        HudLayoutCheck::expectHudFits(window.name());
+        EXPECT_NEAR(aspect("Flickpit/Main"), cardAspect, 0.02f * cardAspect);
+        EXPECT_NEAR(aspect("Flickpit/ArbitroFoto"), photoAspect, 0.02f * photoAspect);
+        saveScreenshot(window.name(), window.target());
+
+        for (const RosterEntry& figure : Roster::kEntries)
+        {
+            for (const char* language : kLanguages)
+            {
+                app.mLanguage = language;
+                // Back to the boxes' own widths: a text area keeps the width
+                // of the longest line it has drawn.
+                app.mHud->fitToWindow(size.width, size.height);
+                app.mHud->showFigureInfo(
+                    figure.team, figure.name, figure.skin,
+                    app.mLanguage == "ITA" ? figure.roleItalian : figure.roleEnglish);
+                window.draw();
+                HudLayoutCheck::expectHudFits(window.name() + ", card of " + figure.name + " " +
+                                              language);
+            }
+        }
+        for (const std::string& text : refereeTexts)
+        {
+            app.mHud->fitToWindow(size.width, size.height);
+            app.mHud->showRefereeMessage(text);
+            window.draw();
+            HudLayoutCheck::expectHudFits(window.name() + ", referee: " + text);
+        }
+
+        for (Ogre::Overlay* hud :
+             {app.mHud->mPanelOverlay, app.mHud->mRefereeOverlay, app.mHud->mScoreOverlay})
+            hud->hide();
+        for (const char* banner : {"Flickpit/Final1", "Flickpit/Final2"})
+        {
+            Ogre::Overlay* bannerOverlay = Ogre::OverlayManager::getSingleton().getByName(banner);
+            Ogre::Overlay* cup = Ogre::OverlayManager::getSingleton().getByName("Flickpit/Coppa");
+            bannerOverlay->show();
+            cup->show();
+            window.draw();
+            HudLayoutCheck::expectCeremonyFits(window.name(), banner);
+            saveScreenshot(window.name() + "-" + Ogre::StringUtil::split(banner, "/")[1],
+                           window.target());
+            bannerOverlay->hide();
+            cup->hide();
+        }
+    }
+    app.mHud->fitToWindow(app.mWindow->getWidth(), app.mWindow->getHeight());
 }
 
 TEST_F(HudTest, CardLabelsFollowTheLanguage)

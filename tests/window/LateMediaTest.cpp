@@ -197,8 +197,8 @@ const MissingSound kMissingSounds[] = {
 };
 } // namespace
 
-// A sound file missing from run/suoni/: its sound is left out, the "FMOD
-// errors:" box says so, and the match goes on to its end. Every case plays
+// A sound file missing from run/suoni/: its sound is left out, one "FMOD
+// errors:" box names it, and the match goes on to its end. Every case plays
 // the same way: the language screen and the instructions, the match, a
 // goal's cry, the ceremony.
 class MissingSoundTest : public ScratchCopyTest,
@@ -243,9 +243,9 @@ TEST_P(MissingSoundTest, TheBoxSaysSoAndTheMatchGoesOnToItsEnd)
     EXPECT_EQ(gamePhase, GamePhase::kCeremony);
     saveScreenshot("missing-sound-" + fs::path(s.file).stem().string());
 
-    ASSERT_FALSE(boxes.empty()) << "no box for the missing " << s.file;
-    for (const auto& box : boxes)
-        EXPECT_EQ(box.first, "FMOD errors:") << box.second;
+    ASSERT_EQ(boxes.size(), 1u) << "one box for the missing " << s.file;
+    EXPECT_EQ(boxes[0].first, "FMOD errors:");
+    EXPECT_NE(boxes[0].second.find("/suoni/" + s.file), std::string::npos) << boxes[0].second;
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, MissingSoundTest, ::testing::ValuesIn(kMissingSounds),

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+// What the player sees of the head-up display fits the window it was last
+// drawn in: the card, the referee's box and the score board each inside
+// the window and apart from each other, and each one's picture, digits and
+// lines of text inside it and apart from each other. Failures name the
+// stage and the rectangles.
+class HudLayoutCheck
+{
+public:
+    // The card, the referee's box and the score board must be shown and
+    // drawn.
+    static void expectHudFits(const std::string& stage);
+
+    // The ceremony's banner ("Flickpit/Final1" or "Flickpit/Final2") and
+    // its cup, shown and drawn.
+    static void expectCeremonyFits(const std::string& stage, const std::string& banner);
+};
