@@ -206,8 +206,9 @@ TEST_F(MatchScenerySceneTest, ResetFormationPutsTheGoalkeepersOnTheirLines)
         {
             EXPECT_EQ(body->getPosition(), e.position);
         }
-        // Start positions are the referee's to change, not the formation's.
-        EXPECT_EQ(body->mStartPosition, e.position);
+        // The formation is every body's start place from now on: a foul in
+        // the kick-off's shot puts bodies back here.
+        EXPECT_EQ(body->mStartPosition, body->getPosition());
         EXPECT_EQ(body->getNode()->getOrientation(), Ogre::Quaternion::IDENTITY);
     }
 }
