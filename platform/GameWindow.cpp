@@ -66,6 +66,9 @@ int onDisplayLost(Display* display)
 
 int onRequestFailed(Display* display, XErrorEvent* event)
 {
+    if (GameWindow::isHarmlessRequestFailure(event->error_code, event->request_code,
+                                             event->minor_code))
+        return 0;
     char text[160] = "";
     XGetErrorText(display, event->error_code, text, sizeof text);
     std::fprintf(stderr,
@@ -77,6 +80,17 @@ int onRequestFailed(Display* display, XErrorEvent* event)
     std::_Exit(1);
 }
 } // namespace
+
+bool GameWindow::isHarmlessRequestFailure(int errorCode, int requestCode, int minorCode)
+{
+    // The GL driver asks about the attributes of a drawable that may have
+    // gone already (the engine's first, hidden window); it takes the
+    // failure in its stride, and so does the game.
+    constexpr int kFirstExtensionRequest = 128;
+    constexpr int kGlxGetDrawableAttributes = 29;
+    return errorCode == BadDrawable && requestCode >= kFirstExtensionRequest &&
+           minorCode == kGlxGetDrawableAttributes;
+}
 
 void GameWindow::exitOnDisplayLoss()
 {

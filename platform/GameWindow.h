@@ -34,4 +34,9 @@ public:
     // exit(), which would run the static destructors with the engine still
     // up and crash. Call once, first thing in main.
     static void exitOnDisplayLoss();
+
+    // A failed X request that the game goes on after: the GL driver's
+    // question about a drawable that has gone (BadDrawable on the GL
+    // extension's GetDrawableAttributes). Any other failure ends the game.
+    static bool isHarmlessRequestFailure(int errorCode, int requestCode, int minorCode);
 };

@@ -47,9 +47,10 @@ shoot() {   # window, expected name
   is_png "$PLAYER/$2" || fail "$2 is not a PNG picture"
 }
 
-escape() {   # window
+escape() {   # window, the game's stderr
   key_until_exit "$1" Escape 60
-  [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after Escape, expected 0"
+  [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after Escape, expected 0; its stderr:
+$(cat "${2:-$SCRATCH/stderr}")"
 }
 
 # 1. Two runs.
@@ -75,7 +76,7 @@ save_screen install-screenshots-2-two-games
 # knows the other as SECOND_PID).
 first_pid=$GAME_PID
 GAME_PID=$SECOND_PID; SECOND_PID=$first_pid
-escape "$second_win"
+escape "$second_win" "$SCRATCH/stderr2"
 GAME_PID=$first_pid; SECOND_PID=""
 escape "$win"
 echo "two games at once: screenshot_3.png and screenshot_4.png, one each"
