@@ -11,6 +11,7 @@
 #include "input/Mouse.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
+#include "match/Seats.h"
 #include "match/SelectedFigure.h"
 #include "motion/MotionDriver.h"
 #include "motion/SynchronizedMovement.h"
@@ -177,12 +178,15 @@ bool Application::setup()
     mEventProcessor->addMouseListener(mMouse);
     mEventProcessor->addMouseMotionListener(mMouse);
     mEventProcessor->initialise(mWindow);
+    // The player's own input acts only on the player's moves.
+    mEventProcessor->setPlayerMayAct([this] { return !mSeats || mSeats->localPlayerMayAct(); });
 
     mMotion = new MotionDriver();
     mSelection = new SelectedFigure();
     mSyncMovement = new SynchronizedMovement();
     mRenderTarget = mViewport->getTarget();
     mReferee = new Referee();
+    mSeats = new Seats();
     mMessages = new RuleMessages();
 
     createQuestionButtons();

@@ -28,6 +28,7 @@ class Mouse;
 class MotionDriver;
 class Referee;
 class Rendering;
+class Seats;
 class RuleMessages;
 class SelectedFigure;
 class SoundManager;
@@ -88,6 +89,10 @@ public:
     // The engine's overlay renderer: made right after the root so that the
     // overlay scripts are parsed with the resources, removed before it.
     Ogre::OverlaySystem* mOverlaySystem;
+
+    // Who plays each side; nullptr until the match is set up (both sides
+    // are then the player's at this computer).
+    Seats* mSeats;
 
     // Adds every setting of every section of "resources.cfg" in the working
     // directory as a resource location: the key is the archive type, the

@@ -189,15 +189,18 @@ void Keyboard::shoot()
     if (!body || !marker || !AimingRig::exists())
         return;
 
+    const int power = powerFromMarker(marker->getPosition().x, app.mSelection->isAway());
+    launch(body, app.mCameraPlayer->getDerivedDirection(), power);
+}
+
+void Keyboard::launch(MovingBody* body, const Ogre::Vector3& facing, int power)
+{
     app.mMotion->mPowerMarker.x = 0;
     gamePhase = defensiveMove ? GamePhase::kDefensiveMove : GamePhase::kShot;
     cameraHome = app.mReferee->getAttackingTeam() == "OpenGL" ? kBehindOpenGL : kBehindDirectX;
     showOverview(cameraHome);
     if (app.mHud)
         app.mHud->hideReferee();
-
-    const int power = powerFromMarker(marker->getPosition().x, app.mSelection->isAway());
-    const Ogre::Vector3 facing = app.mCameraPlayer->getDerivedDirection();
 
     body->setDirection(Ogre::Vector3(facing.x, 0, facing.z));
     body->setLaunched(true);

@@ -4,6 +4,8 @@
 
 #include <OgreVector.h>
 
+class MovingBody;
+
 // The keyboard: Space starts the power marker and fires the shot, F1-F5
 // fly the overview camera to five views (and give up an aim not yet
 // powered), y and n answer the goalkeeper question, the left Control key
@@ -20,6 +22,11 @@ public:
 
     // The power of a shot, 1 to 100, from where the power marker stands.
     static int powerFromMarker(float markerX, bool away);
+
+    // The flick itself: `body` goes off along the player camera's `facing`
+    // with the speed of `power`, the overview camera watches from behind
+    // the attacking end, and the aiming rig comes down.
+    static void launch(MovingBody* body, const Ogre::Vector3& facing, int power);
 
     bool mQuit;
 

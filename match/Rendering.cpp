@@ -6,6 +6,7 @@
 #include "match/GamePhase.h"
 #include "match/MatchState.h"
 #include "match/Roster.h"
+#include "match/Seats.h"
 #include "match/SelectedFigure.h"
 #include "motion/CollisionManager.h"
 #include "motion/MotionDriver.h"
@@ -248,6 +249,8 @@ void Rendering::tick()
         break;
     }
     app.mMotion->update();
+    if (app.mSeats)
+        app.mSeats->afterTick();
     if (mAfterTick)
         mAfterTick();
 }

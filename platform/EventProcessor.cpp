@@ -2,6 +2,7 @@
 
 #include "platform/InputEvent.h"
 #include "platform/InputSource.h"
+#include "platform/KeyCodes.h"
 #include "platform/KeyListener.h"
 #include "platform/MouseListener.h"
 #include "platform/MouseMotionListener.h"
@@ -98,8 +99,26 @@ void EventProcessor::deliver(const std::vector<InputEvent>& events, const InputS
     mInputReader.setState(state);
 }
 
+bool EventProcessor::isHeldBack(const InputEvent& in) const
+{
+    if (!mPlayerMayAct || mPlayerMayAct())
+        return false;
+    switch (in.type)
+    {
+    case InputEvent::KeyDown:
+        return in.key != KeyCodes::kEscape;
+    case InputEvent::MouseDown:
+    case InputEvent::MouseMove:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void EventProcessor::dispatch(const InputEvent& in)
 {
+    if (isHeldBack(in))
+        return;
     switch (in.type)
     {
     case InputEvent::KeyDown:

@@ -4,6 +4,7 @@
 
 #include <OgreFrameListener.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -73,8 +74,17 @@ public:
     // state (used by WindowInput and for the own source).
     void deliver(const std::vector<InputEvent>& events, const InputState& state);
 
+    // Asked before a key press, a button press or pointer motion is handed
+    // on: while it says no (the other side is played by the computer or
+    // another machine and it is that side's move), the event is dropped.
+    // Escape, releases and a close request always go through.
+    void setPlayerMayAct(std::function<bool()> mayAct) { mPlayerMayAct = std::move(mayAct); }
+
 private:
     void dispatch(const InputEvent& event);
+    bool isHeldBack(const InputEvent& event) const;
+
+    std::function<bool()> mPlayerMayAct;
 
     InputSource* mSource = nullptr;
     InputReader mInputReader;

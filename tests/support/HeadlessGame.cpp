@@ -26,6 +26,7 @@ HeadlessGame::HeadlessGame(const std::string& language)
     mMatch.wireInto(HeadlessOgre::instance().freshSceneManager());
     app.mMouse = &mMouse;
     app.mKeyboard = &mKeyboard;
+    app.mSeats = &mSeats;
     app.mLanguage = language;
     startFreshMatchState();
     createCameras();

@@ -2,6 +2,7 @@
 
 #include "input/Keyboard.h"
 #include "input/Mouse.h"
+#include "match/Seats.h"
 #include "tests/support/GameControls.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/MatchObjects.h"
@@ -38,6 +39,9 @@ public:
     void answerQuestion(bool yes) override;
     bool runFrame(long long ms) override;
 
+    // Who plays each side (both sides are the caller's until seated).
+    Seats& seats() { return mSeats; }
+
     // Simulation ticks run since the kick-off.
     long long ticksRun() const { return mTicks; }
 
@@ -53,6 +57,7 @@ private:
     MatchObjects mMatch;
     Mouse mMouse;
     Keyboard mKeyboard;
+    Seats mSeats;
     Ogre::Vector2 mPointer{0.5f, 0.5f};
     long long mTicks = 0;
 };

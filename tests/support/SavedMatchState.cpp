@@ -15,6 +15,7 @@ void SavedMatchState::save()
     mSelection = app.mSelection;
     mMouse = app.mMouse;
     mKeyboard = app.mKeyboard;
+    mSeats = app.mSeats;
     mViewport = app.mViewport;
     mCamera = app.mCamera;
     mCameraPlayer = app.mCameraPlayer;
@@ -41,6 +42,7 @@ void SavedMatchState::restore() const
     app.mSelection = mSelection;
     app.mMouse = mMouse;
     app.mKeyboard = mKeyboard;
+    app.mSeats = mSeats;
     app.mViewport = mViewport;
     app.mCamera = mCamera;
     app.mCameraPlayer = mCameraPlayer;

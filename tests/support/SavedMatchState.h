@@ -17,6 +17,7 @@ class MotionDriver;
 class Referee;
 class Rendering;
 class RuleMessages;
+class Seats;
 class SelectedFigure;
 class SynchronizedMovement;
 
@@ -39,6 +40,7 @@ private:
     SelectedFigure* mSelection = nullptr;
     Mouse* mMouse = nullptr;
     Keyboard* mKeyboard = nullptr;
+    Seats* mSeats = nullptr;
     Ogre::Viewport* mViewport = nullptr;
     Ogre::Camera* mCamera = nullptr;
     Ogre::Camera* mCameraPlayer = nullptr;

@@ -5,6 +5,7 @@
 #include "match/GamePhase.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
+#include "match/Seats.h"
 #include "match/SelectedFigure.h"
 #include "motion/MotionDriver.h"
 #include "motion/MovingBody.h"
@@ -110,6 +111,8 @@ void ScriptedPlayer::playOnTicks(std::function<long long()> msBeforeFrame)
 
 bool ScriptedPlayer::hasSomethingToDo()
 {
+    if (!playsNow())
+        return false;
     switch (gamePhase)
     {
     case GamePhase::kChooseFigure:
@@ -166,8 +169,17 @@ bool ScriptedPlayer::step()
     return render();
 }
 
+// The scripted player sits at this computer: it plays the sides no
+// computer player has been seated for.
+bool ScriptedPlayer::playsNow()
+{
+    return !app.mSeats || app.mSeats->localPlayerMayAct();
+}
+
 void ScriptedPlayer::act()
 {
+    if (!playsNow())
+        return;
     switch (gamePhase)
     {
     case GamePhase::kChooseFigure:

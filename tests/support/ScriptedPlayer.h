@@ -59,6 +59,7 @@ public:
 private:
     bool render(int frames = 1);
     void act();
+    static bool playsNow();
     // Whether the match, as the last tick left it, waits for the player.
     bool hasSomethingToDo();
     bool markerNearTarget(float tolerance);

@@ -1,0 +1,230 @@
+#include "ai/MatchCopy.h"
+
+#include "ai/ApplicationLoan.h"
+#include "app/Application.h"
+#include "input/AimingRig.h"
+#include "input/Keyboard.h"
+#include "match/GamePhase.h"
+#include "match/MatchState.h"
+#include "motion/MovingBody.h"
+
+#include <Ogre.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+// The player camera is turned and read by its own orientation, as the
+// aiming rig does; the engine marks that use deprecated in favour of nodes.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+
+namespace
+{
+constexpr float kGoalLineZ = 46.0f;
+// The aim is turned until it faces the heading this nearly (degrees).
+constexpr int kMostTurns = 4;
+constexpr float kFacingReached = 1e-3f;
+
+bool isMoving(int phase)
+{
+    return phase == GamePhase::kShot || phase == GamePhase::kDefensiveMove;
+}
+
+float headingOf(const Ogre::Vector3& facing)
+{
+    return Ogre::Math::ATan2(facing.x, facing.z).valueDegrees();
+}
+
+float wrapped(float degrees)
+{
+    while (degrees > 180.0f)
+        degrees -= 360.0f;
+    while (degrees < -180.0f)
+        degrees += 360.0f;
+    return degrees;
+}
+
+float flatDistance(const Ogre::Vector3& a, const Ogre::Vector3& b)
+{
+    return Ogre::Vector2(a.x - b.x, a.z - b.z).length();
+}
+
+// How far `p` stands from the segment from `a` to `b`, on the pitch.
+float distanceToSegment(const Ogre::Vector3& p, const Ogre::Vector3& a, const Ogre::Vector3& b)
+{
+    const Ogre::Vector2 ab(b.x - a.x, b.z - a.z);
+    const Ogre::Vector2 ap(p.x - a.x, p.z - a.z);
+    const float length2 = ab.squaredLength();
+    const float t = length2 > 0 ? Ogre::Math::Clamp(ap.dotProduct(ab) / length2, 0.0f, 1.0f) : 0;
+    return (ap - ab * t).length();
+}
+
+int scoreOf(const Referee& referee, const std::string& side)
+{
+    return side == "OpenGL" ? referee.mScoreOpenGL : referee.mScoreDirectX;
+}
+
+std::string otherSide(const std::string& side)
+{
+    return side == "OpenGL" ? "Direct-X" : "OpenGL";
+}
+} // namespace
+
+MatchCopy::MatchCopy() = default;
+
+MatchCopy::~MatchCopy()
+{
+    if (!mScene)
+        return;
+    mSelection.select(nullptr);
+    mRendering.dropBodies();
+    Ogre::Root::getSingleton().destroySceneManager(mScene);
+}
+
+void MatchCopy::build()
+{
+    mScene = Ogre::Root::getSingleton().createSceneManager();
+    ApplicationLoan loan({mScene, &mReferee, &mMotion, &mRendering, &mMessages, &mSync,
+                          &mSelection, nullptr, nullptr, &mCameraPlayerTurned});
+    app.createCameras();
+    mCamera = app.mCamera;
+    mCameraPlayer = app.mCameraPlayer;
+    mRendering.createScene();
+}
+
+ShotOutcome MatchCopy::tryMove(const ShotPlan& plan, const std::string& side)
+{
+    if (!mScene)
+        build();
+    Rendering& real = *app.mRendering;
+    const Referee& referee = *app.mReferee;
+    const MotionDriver& motion = *app.mMotion;
+    Ogre::Camera* cameraPlayer = app.mCameraPlayer;
+    const int turned = app.mCameraPlayerTurned;
+    const int scoreFor = scoreOf(referee, side);
+    const int scoreAgainst = scoreOf(referee, otherSide(side));
+
+    ApplicationLoan loan({mScene, &mReferee, &mMotion, &mRendering, &mMessages, &mSync,
+                          &mSelection, mCamera, mCameraPlayer, &mCameraPlayerTurned});
+    copyRealMatch(real, referee, motion, cameraPlayer, turned);
+    flick(plan);
+    ShotOutcome outcome;
+    runUntilJudged(outcome);
+    const ShotOutcome judged = judge(side, scoreFor, scoreAgainst);
+    outcome.goalFor = judged.goalFor;
+    outcome.goalAgainst = judged.goalAgainst;
+    outcome.ourMoveNext = judged.ourMoveNext;
+    outcome.ball = judged.ball;
+    outcome.nearestOwn = judged.nearestOwn;
+    outcome.nearestOpponent = judged.nearestOpponent;
+    outcome.guardGap = judged.guardGap;
+    return outcome;
+}
+
+void MatchCopy::copyRealMatch(Rendering& real, const Referee& referee, const MotionDriver& motion,
+                              Ogre::Camera* cameraPlayer, int cameraPlayerTurned)
+{
+    const std::vector<MovingBody*> from = real.allBodies();
+    const std::vector<MovingBody*> to = mRendering.allBodies();
+    MovingBody* selected = nullptr;
+    for (std::size_t i = 0; i < from.size() && i < to.size(); ++i)
+    {
+        Ogre::SceneNode* node = to[i]->getNode();
+        *to[i] = *from[i];
+        to[i]->mNode = node;
+        node->setPosition(from[i]->getNode()->getPosition());
+        node->setOrientation(from[i]->getNode()->getOrientation());
+        if (from[i] == app.mSelection->getBody())
+            selected = to[i];
+    }
+    mReferee = referee;
+    mMotion.mPowerDirection = motion.mPowerDirection;
+    mMotion.mPowerMarker = motion.mPowerMarker;
+    mMotion.mMoving.clear();
+    mMotion.mMoved.clear();
+    mMotion.mLastStruck = motion.mLastStruck;
+    mMotion.mLastStriker = motion.mLastStriker;
+    mMotion.mRepeatCount = 0;
+    mMotion.mGoalPauseTicks = 0;
+    mSelection.select(selected);
+    // The player camera stands as the real one does, off any figure.
+    AimingRig::takeDown();
+    mCameraPlayer->setOrientation(cameraPlayer->getOrientation());
+    mCameraPlayerTurned = cameraPlayerTurned;
+    app.mCameraPlayerTurned = cameraPlayerTurned;
+    mScene->getRootSceneNode()->_update(true, false);
+}
+
+// The move as the player makes it: the rig on the body, the body turned
+// until the camera faces the heading, the flick at the power.
+void MatchCopy::flick(const ShotPlan& plan)
+{
+    MovingBody* body = mRendering.allBodies().at(plan.body);
+    // A goalkeeper that shoots does not parry in its own shot.
+    if (body->getKind() == "portiere" && !defensiveMove)
+        keeperDefends = false;
+    mSelection.select(body);
+    AimingRig::build(&mSelection);
+    // Turned as the mouse turns it, until the camera faces the heading.
+    for (int turn = 0; turn < kMostTurns; ++turn)
+    {
+        mScene->getRootSceneNode()->_update(true, false);
+        const float left = wrapped(plan.heading - headingOf(mCameraPlayer->getDerivedDirection()));
+        if (std::fabs(left) < kFacingReached)
+            break;
+        body->getNode()->yaw(Ogre::Degree(left));
+    }
+    gamePhase = GamePhase::kPower;
+    Keyboard::launch(body, mCameraPlayer->getDerivedDirection(), plan.power);
+}
+
+void MatchCopy::runUntilJudged(ShotOutcome& outcome)
+{
+    mRendering.mAfterTick = [this, &outcome] {
+        if (!isMoving(gamePhase))
+            return;
+        outcome.foul = outcome.foul || mReferee.isFoul() || mReferee.hasContact();
+        outcome.out = outcome.out || mReferee.mSideOut || mReferee.mGoalLineOut;
+    };
+    while (isMoving(gamePhase) && outcome.ticks < kMostTicks)
+    {
+        mRendering.tick();
+        ++outcome.ticks;
+    }
+    mRendering.mAfterTick = nullptr;
+}
+
+ShotOutcome MatchCopy::judge(const std::string& side, int scoreFor, int scoreAgainst)
+{
+    ShotOutcome outcome;
+    outcome.goalFor = scoreOf(mReferee, side) > scoreFor;
+    outcome.goalAgainst = scoreOf(mReferee, otherSide(side)) > scoreAgainst;
+    const bool goal = outcome.goalFor || outcome.goalAgainst;
+    // After a goal the side that conceded kicks off.
+    outcome.ourMoveNext = goal ? outcome.goalAgainst : mReferee.getAttackingTeam() == side;
+    outcome.ball = goal ? Ogre::Vector3::ZERO : mRendering.mBall->getPosition();
+    const Ogre::Vector3 ownGoal(0, 0, side == "OpenGL" ? -kGoalLineZ : kGoalLineZ);
+    outcome.nearestOwn = outcome.nearestOpponent = outcome.guardGap =
+        std::numeric_limits<float>::max();
+    for (MovingBody* body : mRendering.allBodies())
+    {
+        if (body == mRendering.mBall)
+            continue;
+        const float distance = flatDistance(body->getPosition(), outcome.ball);
+        if (body->getTeam() == side)
+        {
+            outcome.nearestOwn = std::min(outcome.nearestOwn, distance);
+            if (body->getKind() != "portiere")
+                outcome.guardGap = std::min(
+                    outcome.guardGap, distanceToSegment(body->getPosition(), outcome.ball, ownGoal));
+        }
+        else
+        {
+            outcome.nearestOpponent = std::min(outcome.nearestOpponent, distance);
+        }
+    }
+    return outcome;
+}
+
+#pragma GCC diagnostic pop

@@ -1,0 +1,64 @@
+#include "match/Seats.h"
+
+#include "app/Application.h"
+#include "input/Questions.h"
+#include "match/GamePhase.h"
+#include "match/MatchState.h"
+#include "match/SideController.h"
+#include "rules/Referee.h"
+
+namespace
+{
+const char* const kOpenGL = "OpenGL";
+
+// The phases in which the attacking side has the next move: picking,
+// aiming, the power marker, the goalkeeper's question and placement, and
+// the camera flights that lead to them.
+constexpr int kAttackersMove[] = {
+    GamePhase::kChooseFigure,  GamePhase::kAim,          GamePhase::kPower,
+    GamePhase::kPlaceKeeper,   GamePhase::kKeeperQuestion, GamePhase::kCameraToSide,
+    GamePhase::kCameraTurnToFigure, GamePhase::kCameraToFigure, GamePhase::kCameraToEnd};
+} // namespace
+
+void Seats::seat(const std::string& team, SideController* controller)
+{
+    (team == kOpenGL ? mOpenGL : mDirectX) = controller;
+}
+
+SideController* Seats::controllerOf(const std::string& team) const
+{
+    return team == kOpenGL ? mOpenGL : mDirectX;
+}
+
+bool Seats::allLocal() const
+{
+    return !mOpenGL && !mDirectX;
+}
+
+std::string Seats::sideToAct()
+{
+    if (!app.mReferee)
+        return "";
+    bool attackers = false;
+    for (int phase : kAttackersMove)
+        attackers = attackers || phase == gamePhase;
+    if (!attackers)
+        return "";
+    // The defensive question is the defenders' to answer.
+    if (gamePhase == GamePhase::kChooseFigure && Questions::isOpen())
+        return app.mReferee->getDefendingTeam();
+    return app.mReferee->getAttackingTeam();
+}
+
+bool Seats::localPlayerMayAct() const
+{
+    const std::string side = sideToAct();
+    return side.empty() || !controllerOf(side);
+}
+
+void Seats::afterTick()
+{
+    for (SideController* controller : {mOpenGL, mDirectX})
+        if (controller)
+            controller->afterTick();
+}

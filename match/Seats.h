@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+class SideController;
+
+// Who plays each side of the match: the player at this computer, or a
+// side controller (the computer player, the other computer). The one place
+// that says whose move the match waits for; the player's own input is let
+// through only when it is the player's move (Escape and a close request
+// always are).
+class Seats
+{
+public:
+    // nullptr seats the player at this computer (the default for both).
+    void seat(const std::string& team, SideController* controller);
+    SideController* controllerOf(const std::string& team) const;
+    // Both sides are played at this computer.
+    bool allLocal() const;
+
+    // The side whose move the match waits for, or is about to wait for
+    // (a camera still flying to it): the attacking side, or the defending
+    // side while the defensive question is open. "" while a shot runs,
+    // after a goal, on the start screens and at the ceremony.
+    static std::string sideToAct();
+
+    // The player at this computer may pick, aim, flick and answer now.
+    bool localPlayerMayAct() const;
+
+    // Lets every side controller act after a simulation tick.
+    void afterTick();
+
+private:
+    SideController* mOpenGL = nullptr;
+    SideController* mDirectX = nullptr;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+// Whoever decides one side's next move when it is not the player at this
+// computer: the computer player, or the other computer over the network.
+// It plays through the game's own mouse and keyboard listeners, between
+// two simulation ticks, exactly as a player's input would land.
+class SideController
+{
+public:
+    virtual ~SideController() = default;
+
+    // Called after every simulation tick of the match, whoever must act.
+    virtual void afterTick() = 0;
+};
