@@ -39,10 +39,8 @@ HeadlessGame::HeadlessGame(const std::string& language)
 
 HeadlessGame::~HeadlessGame()
 {
-    // The scene's bodies are the match's to free; the scene itself goes
-    // with the next fresh scene manager.
-    for (MovingBody* body : mMatch.rendering.allBodies())
-        delete body;
+    // The bodies go with the match's rendering, which made them; the scene
+    // itself goes with the next fresh scene manager.
     mSaved.restore();
 }
 
