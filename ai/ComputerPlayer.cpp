@@ -29,16 +29,16 @@ constexpr float kDangerZone = 30.0f;
 // A defender this far off the ball's way to goal is worth moving.
 constexpr float kGuardGapWorthMoving = 3.0f;
 // The goalkeeper stands where a third of the ball's x puts it, within
-// this, a step off its goal line; farther off than kKeeperOffSpot it is
-// moved.
+// this, in the front row of its spots; farther off than kKeeperOffSpot it
+// is moved.
 constexpr float kKeeperMostX = 6.0f;
 constexpr float kKeeperShareOfBallX = 0.3f;
-constexpr float kKeeperOffLine = 1.5f;
 constexpr float kKeeperOffSpot = 3.0f;
 constexpr float kKeeperSpotReached = 0.01f;
-// A refused spot is given up for one this much further along the line.
-constexpr float kKeeperSpotStep = 2.0f;
-constexpr int kMostPlacementTries = 12;
+// The spots tried in turn: across the area, in rows off the goal line.
+constexpr float kKeeperSpotEdge = Mouse::kKeeperMaxX - 0.5f;
+constexpr float kKeeperSpotStep = 1.0f;
+constexpr float kKeeperSpotRows[] = {3.5f, 5.5f, 7.5f};
 // The five views of F1-F5, tried in turn when no figure can be clicked.
 constexpr int kViewKeys = 5;
 // The marker is stopped at whatever power it shows after this long.
@@ -375,16 +375,23 @@ void ComputerPlayer::startKeeperPlacement()
     mHands.clickAt(at);
 }
 
+// The spots of the goalkeeper's area, the one in line with the ball
+// first; a refused spot is given up for the next.
 void ComputerPlayer::chooseKeeperSpot(int tries)
 {
     const Ogre::Vector3 ball = app.mRendering->mBall->getPosition();
     const float line = ownGoalZ(mSide);
-    const float x = std::clamp(ball.x * kKeeperShareOfBallX, -kKeeperMostX, kKeeperMostX);
-    // A refused spot: further along the line, this way and that.
-    const float step = kKeeperSpotStep * float((tries + 1) / 2) * (tries % 2 ? 1.0f : -1.0f);
-    const float z = line > 0 ? line - kKeeperOffLine - 2.0f : line + kKeeperOffLine + 2.0f;
-    mKeeperSpot = Ogre::Vector3(
-        std::clamp(x + step, -Mouse::kKeeperMaxX + 0.5f, Mouse::kKeeperMaxX - 0.5f), 0, z);
+    const float inwards = line > 0 ? -1.0f : 1.0f;
+    const Ogre::Vector3 best(std::clamp(ball.x * kKeeperShareOfBallX, -kKeeperMostX, kKeeperMostX),
+                             0, line + inwards * kKeeperSpotRows[0]);
+    std::vector<Ogre::Vector3> spots;
+    for (float x = -kKeeperSpotEdge; x <= kKeeperSpotEdge; x += kKeeperSpotStep)
+        for (float off : kKeeperSpotRows)
+            spots.emplace_back(x, 0, line + inwards * off);
+    std::stable_sort(spots.begin(), spots.end(), [&best](const auto& a, const auto& b) {
+        return a.distance(best) < b.distance(best);
+    });
+    mKeeperSpot = spots[std::size_t(tries) % spots.size()];
 }
 
 void ComputerPlayer::placeKeeper()
@@ -408,9 +415,7 @@ void ComputerPlayer::placeKeeper()
             return;
     }
     // Refused while it touches another body: another spot.
-    if (++mPlacementTries > kMostPlacementTries)
-        mPlacementTries = 1;
-    chooseKeeperSpot(mPlacementTries);
+    chooseKeeperSpot(++mPlacementTries);
     mHands.clickInPlace();
     if (gamePhase != GamePhase::kPlaceKeeper)
         mIntent = Intent::kShoot;

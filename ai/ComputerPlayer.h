@@ -41,7 +41,7 @@ public:
     std::function<void(int)> onDecision;
 
     // Candidates tried in one tick while it thinks.
-    static constexpr int kTriesPerTick = 2;
+    static constexpr int kTriesPerTick = 8;
     // Pauses that keep a human pace: before a move shows, before a turned
     // figure is flicked, before a question is answered.
     static constexpr int kThinkTicks = 40;

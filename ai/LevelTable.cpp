@@ -6,9 +6,9 @@ namespace
 {
 const LevelSettings kLevels[] = {
     // name      tries  aim (deg)  power
-    {"easy", 6, 6.0f, 12.0f},
-    {"medium", 30, 2.5f, 5.0f},
-    {"hard", 120, 0.6f, 1.5f},
+    {"easy", 2, 12.0f, 20.0f},
+    {"medium", 12, 4.0f, 8.0f},
+    {"hard", 300, 0.5f, 1.5f},
 };
 } // namespace
 
