@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace
 {
@@ -17,17 +18,18 @@ constexpr float kGoalLineZ = 46.0f;
 constexpr float kGoalAims[] = {0.0f, -3.5f, 3.5f, -6.5f, 6.5f};
 // Ahead of the ball, for a shot that keeps it.
 constexpr float kLeadAhead = 12.0f;
-// A figure strikes the ball this far behind its middle, away from where
-// the ball is to go.
-constexpr float kContactOffset = 0.4f;
+// A figure's heading strikes the ball while it passes within this of the
+// ball's middle; headings are tried at these fractions of that window.
+constexpr float kStrikeReach = 2.0f;
+constexpr float kStrikeOffsets[] = {0.0f, -0.35f, 0.35f, -0.7f, 0.7f};
 // The powers a shot is tried at.
-constexpr int kShotPowers[] = {100, 84, 70, 56, 40};
+constexpr int kShotPowers[] = {100, 84, 70, 56, 40, 28};
 constexpr int kRestartPowers[] = {100, 80, 60, 40};
 constexpr int kDefencePowers[] = {12, 20, 30, 44, 60};
 // Where on the ball's way to the goal a defender is sent: fractions of it.
 constexpr float kGuardPoints[] = {0.3f, 0.5f, 0.7f};
 // Figures tried for a shot, the best placed first.
-constexpr int kFiguresTried = 4;
+constexpr int kFiguresTried = 5;
 constexpr int kDefendersTried = 3;
 // Figures farther than this from the ball are not tried.
 constexpr float kOutOfReach = 40.0f;
@@ -110,15 +112,6 @@ float headingFromTo(const Ogre::Vector3& from, const Ogre::Vector3& to)
     return CandidateMoves::headingAlong(to.x - from.x, to.z - from.z);
 }
 
-// The heading that sends `figure` into the ball so that the ball goes on
-// towards `target`.
-float strikeHeading(MovingBody* figure, const Ogre::Vector3& target)
-{
-    const Ogre::Vector3 b = flat(ball());
-    const Ogre::Vector3 way = flat(target - b).normalisedCopy();
-    return headingFromTo(figure->getPosition(), b - way * kContactOffset);
-}
-
 struct Ranked
 {
     float rank;
@@ -169,11 +162,20 @@ std::vector<ShotPlan> CandidateMoves::shots(const std::string& side, int count,
         figures.push_back(bodies().at(onlyBody));
     else
         figures = figuresFor(side);
+    // A figure sends the ball on much the way it goes itself: each is
+    // tried across the headings that strike the ball, at several powers.
     for (std::size_t f = 0; f < figures.size(); ++f)
-        for (std::size_t t = 0; t < targets.size(); ++t)
-            for (int power : kShotPowers)
-                all.push_back({float(f) + float(t) * 0.1f,
-                               {indexOf(figures[f]), strikeHeading(figures[f], targets[t]), power}});
+    {
+        const Ogre::Vector3 from = figures[f]->getPosition();
+        const float distance = flat(ball() - from).length();
+        const float window = Ogre::Math::ATan2(kStrikeReach, distance).valueDegrees();
+        const float straight = headingFromTo(from, ball());
+        for (std::size_t o = 0; o < std::size(kStrikeOffsets); ++o)
+            for (std::size_t p = 0; p < std::size(kShotPowers); ++p)
+                all.push_back({float(f) + 0.2f * float(o) + 0.05f * float(p),
+                               {indexOf(figures[f]), straight + kStrikeOffsets[o] * window,
+                                kShotPowers[p]}});
+    }
     return likeliest(all, count, random);
 }
 

@@ -8,7 +8,7 @@ const LevelSettings kLevels[] = {
     // name      tries  aim (deg)  power
     {"easy", 2, 12.0f, 20.0f},
     {"medium", 12, 4.0f, 8.0f},
-    {"hard", 300, 0.5f, 1.5f},
+    {"hard", 100, 0.5f, 1.5f},
 };
 } // namespace
 

@@ -1,11 +1,132 @@
+// The computer player on the headless simulation: whole matches of every
+// pairing of levels, and of each level against the scripted player, reach
+// the ceremony, three goals to fewer, within a bound of ticks; one seed
+// plays the same match every time. A failure names the pairing, the seed,
+// the phase it stayed in and the score. The first seeds of each pairing
+// play whole matches, the others start at 2 : 2 so that the next goal
+// ends them (a whole match between two strong sides takes a minute).
+// FLICKPIT_COMPUTER_SEEDS and FLICKPIT_COMPUTER_WHOLE set how many seeds
+// and how many whole matches each pairing plays (the sanitizer build
+// plays fewer).
+
+#include "match/GamePhase.h"
+#include "rules/Referee.h"
 #include "tests/support/ComputerMatch.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <iostream>
-TEST(ComputerMatchesTest, Explore)
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace
 {
-    ComputerMatch m;
-    m.levels = {Level::kEasy, Level::kHard};
-    m.seed = 2;
-    m.play();
-    std::cout << m.describe() << "\n";
+constexpr unsigned kSeedsPerPairing = 17;
+constexpr unsigned kWholeMatchesPerPairing = 2;
+constexpr int kSuddenDeathScore = 2;
+
+unsigned setting(const char* name, unsigned otherwise)
+{
+    const char* asked = std::getenv(name);
+    return asked && *asked ? unsigned(std::atoi(asked)) : otherwise;
+}
+
+struct Pairing
+{
+    std::optional<Level> openGL;
+    std::optional<Level> directX;
+};
+
+std::string nameOf(const std::optional<Level>& level)
+{
+    return level ? LevelTable::settingsOf(*level).name : "scripted";
+}
+
+void PrintTo(const Pairing& p, std::ostream* out)
+{
+    *out << nameOf(p.openGL) << " against " << nameOf(p.directX);
+}
+
+std::vector<Pairing> pairings()
+{
+    std::vector<Pairing> all;
+    for (Level a : LevelTable::kAll)
+        for (Level b : LevelTable::kAll)
+            all.push_back({a, b});
+    for (Level a : LevelTable::kAll)
+        all.push_back({a, std::nullopt});
+    return all;
+}
+
+std::string pairingName(const ::testing::TestParamInfo<Pairing>& info)
+{
+    return nameOf(info.param.openGL) + "_" + nameOf(info.param.directX);
+}
+
+bool endedThreeToFewer(const ComputerMatch& m)
+{
+    const int most = std::max(m.sides[0].goals, m.sides[1].goals);
+    const int least = std::min(m.sides[0].goals, m.sides[1].goals);
+    return most == Referee::kWinningGoals && least < Referee::kWinningGoals;
+}
+} // namespace
+
+class ComputerMatchesTest : public ::testing::TestWithParam<Pairing>
+{
+};
+
+TEST_P(ComputerMatchesTest, EverySeedReachesTheCeremony)
+{
+    int finished = 0;
+    int wins = 0;
+    long long ticks = 0;
+    const unsigned seeds = setting("FLICKPIT_COMPUTER_SEEDS", kSeedsPerPairing);
+    const unsigned whole = setting("FLICKPIT_COMPUTER_WHOLE", kWholeMatchesPerPairing);
+    for (unsigned seed = 1; seed <= seeds; ++seed)
+    {
+        ComputerMatch m;
+        m.levels = {GetParam().openGL, GetParam().directX};
+        m.seed = seed;
+        m.startScore = seed <= whole ? 0 : kSuddenDeathScore;
+        m.play();
+        if (!m.reachedCeremony() || !endedThreeToFewer(m))
+        {
+            ADD_FAILURE() << m.describe();
+            continue;
+        }
+        ++finished;
+        wins += m.winner() == 0;
+        ticks += m.ticks;
+    }
+    std::cout << finished << " matches to the ceremony, OpenGL won " << wins << ", ticks mean "
+              << (finished ? ticks / finished : 0) << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairings, ComputerMatchesTest, ::testing::ValuesIn(pairings()),
+                         pairingName);
+
+TEST(ComputerMatchReplayTest, ASeedPlaysTheSameMatchTwice)
+{
+    // The same seed and the same (scripted) input: the same ticks, score,
+    // decisions and final places, after another match in between.
+    auto play = [](unsigned seed) {
+        ComputerMatch m;
+        m.levels = {Level::kHard, std::nullopt};
+        m.seed = seed;
+        m.play();
+        return m;
+    };
+    const ComputerMatch first = play(5);
+    play(6);
+    const ComputerMatch again = play(5);
+    ASSERT_TRUE(first.reachedCeremony()) << first.describe();
+    EXPECT_EQ(again.ticks, first.ticks);
+    EXPECT_EQ(again.sides[0].goals, first.sides[0].goals);
+    EXPECT_EQ(again.sides[1].goals, first.sides[1].goals);
+    EXPECT_EQ(again.sides[0].shots, first.sides[0].shots);
+    EXPECT_EQ(again.decisionSizes, first.decisionSizes);
+    EXPECT_EQ(again.finalPlaces, first.finalPlaces);
 }

@@ -76,6 +76,7 @@ void ComputerMatch::play()
         computers.back()->onDecision = [this](int tried) { decisionSizes.push_back(tried); };
         game.seats().seat(kSides[side], computers.back().get());
     }
+    app.mReferee->mScoreOpenGL = app.mReferee->mScoreDirectX = startScore;
     ScriptedPlayer scripted(game, seed);
     scripted.prepare();
     ShotCounter counter{sides, finalPlaces};
@@ -116,6 +117,8 @@ std::string ComputerMatch::describe() const
     for (int side = 0; side < 2; ++side)
         out << kSides[side] << " ("
             << (levels[side] ? LevelTable::settingsOf(*levels[side]).name : "scripted") << ") ";
+    if (startScore > 0)
+        out << "from " << startScore << ":" << startScore << " ";
     out << sides[0].goals << ":" << sides[1].goals << ", phase " << phase << " after " << ticks
         << " ticks";
     if (!error.empty())

@@ -19,7 +19,9 @@ struct ComputerMatch
     // scripted player.
     std::array<std::optional<Level>, 2> levels;
     unsigned seed = 1;
-    long long maxTicks = 400000;
+    // Goals each side has when the match starts (2: the next goal wins).
+    int startScore = 0;
+    long long maxTicks = 2000000;
 
     // What came of it.
     struct Side

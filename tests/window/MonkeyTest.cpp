@@ -5,12 +5,14 @@
 // names the seed and the event, so that the run can be replayed exactly
 // (--gtest_filter with the seed's instance).
 
+#include "ai/ComputerPlayer.h"
 #include "app/Application.h"
 #include "input/AimingRig.h"
 #include "input/Mouse.h"
 #include "match/GamePhase.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
+#include "match/Seats.h"
 #include "match/SelectedFigure.h"
 #include "motion/CollisionManager.h"
 #include "motion/MotionDriver.h"
@@ -36,6 +38,11 @@ namespace
 {
 constexpr int kSeeds = 50;
 constexpr int kEventsPerSeed = 2000;
+// Seeds also played against the computer, and the longest it may keep
+// one phase of its move waiting (ticks; it thinks, aims and runs the
+// marker within a few seconds).
+constexpr unsigned kSeedsAgainstTheComputer = 10;
+constexpr int kComputerMostWait = 900;
 // Random events between two drawn frames, and scripted steps between two
 // bursts of random events.
 constexpr int kEventsPerFrame = 25;
@@ -163,80 +170,115 @@ protected:
         return free;
     }
 
+    // One endurance run; with `computer` seated for its side, the random
+    // input and the scripted player play only the other.
+    void playWithRandomInput(unsigned seed, ComputerPlayer* computer)
+    {
+        gSeed = seed;
+        for (int s : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL})
+            std::signal(s, reportCrash);
+    
+        std::string broken;
+        std::string waitingSide;
+        int waitingPhase = 0;
+        int waitedTicks = 0;
+        app.mRendering->mAfterTick = [&] {
+            if (broken.empty())
+                broken = brokenInvariant();
+            // The computer never keeps the match waiting on its move.
+            const std::string side = Seats::sideToAct();
+            const bool computersMove = computer && side == computer->side();
+            waitedTicks = computersMove && side == waitingSide && gamePhase == waitingPhase
+                              ? waitedTicks + 1
+                              : 0;
+            waitingSide = side;
+            waitingPhase = gamePhase;
+            if (broken.empty() && waitedTicks > kComputerMostWait)
+                broken = "the computer waits in phase " + std::to_string(gamePhase);
+        };
+        Monkey monkey(*this, seed);
+        ScriptedPlayer player(*this, seed);
+        player.prepare();
+    
+        const bool toCeremony = seed % kCeremonyEvery == 0;
+        if (toCeremony)
+            app.mReferee->mScoreDirectX = app.mReferee->mScoreOpenGL = mScoreDirectX = mScoreOpenGL = 2;
+    
+        auto forceGoalIfDue = [&] {
+            if (toCeremony && gEvent >= kCeremonyFrom && gamePhase == GamePhase::kShot &&
+                app.mReferee->getGoalState() == 0 && !matchOver)
+            {
+                // The goal the ball would score, as the goal line counts it.
+                app.mReferee->setGoalState(1);
+                ++app.mReferee->mScoreOpenGL;
+            }
+        };
+    
+        bool loopEnded = false;
+        for (gEvent = 0; gEvent < kEventsPerSeed && broken.empty() && !loopEnded; ++gEvent)
+        {
+            try
+            {
+                forceGoalIfDue();
+                monkey.queueEvent();
+                if ((gEvent + 1) % kEventsPerFrame == 0)
+                    loopEnded = !renderFrames(1, ScriptedPlayer::kMsPerFrame);
+                if ((gEvent + 1) % kEventsPerBurst == 0)
+                    for (int i = 0; i < kScriptedStepsPerBurst && !loopEnded; ++i)
+                    {
+                        forceGoalIfDue();
+                        loopEnded = !player.step();
+                    }
+            }
+            catch (Ogre::Exception& e)
+            {
+                FAIL() << "seed " << seed << ", event " << gEvent << ": " << e.getFullDescription();
+            }
+            catch (CEGUI::Exception& e)
+            {
+                FAIL() << "seed " << seed << ", event " << gEvent << ": " << e.what();
+            }
+            catch (std::exception& e)
+            {
+                FAIL() << "seed " << seed << ", event " << gEvent << ": " << e.what();
+            }
+        }
+        app.mRendering->mAfterTick = nullptr;
+        EXPECT_EQ(broken, "") << "seed " << seed << ", event " << gEvent;
+        EXPECT_FALSE(loopEnded) << "seed " << seed << ", event " << gEvent
+                                << ": the game ended without Escape";
+        if (toCeremony)
+        {
+            EXPECT_EQ(gamePhase, GamePhase::kCeremony) << "seed " << seed << ": no ceremony";
+        }
+        std::cout << "seed " << seed << ": " << monkey.events() << " events, phase " << gamePhase
+                  << ", score " << app.mReferee->mScoreDirectX << ":" << app.mReferee->mScoreOpenGL
+                  << "\n";
+    }
+
     int mScoreDirectX = 0;
     int mScoreOpenGL = 0;
 };
 
 TEST_P(MonkeyTest, RandomInputThroughMatchesKeepsTheGameSound)
 {
-    const unsigned seed = GetParam();
-    gSeed = seed;
-    for (int s : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL})
-        std::signal(s, reportCrash);
+    playWithRandomInput(GetParam(), nullptr);
+}
 
-    std::string broken;
-    app.mRendering->mAfterTick = [&] {
-        if (broken.empty())
-            broken = brokenInvariant();
-    };
-    Monkey monkey(*this, seed);
-    ScriptedPlayer player(*this, seed);
-    player.prepare();
+// The computer plays Direct-X while random input plays OpenGL: its moves
+// hold the random input back, and it always moves on.
+class MonkeyAgainstTheComputerTest : public MonkeyTest
+{
+};
 
-    const bool toCeremony = seed % kCeremonyEvery == 0;
-    if (toCeremony)
-        app.mReferee->mScoreDirectX = app.mReferee->mScoreOpenGL = mScoreDirectX = mScoreOpenGL = 2;
-
-    auto forceGoalIfDue = [&] {
-        if (toCeremony && gEvent >= kCeremonyFrom && gamePhase == GamePhase::kShot &&
-            app.mReferee->getGoalState() == 0 && !matchOver)
-        {
-            // The goal the ball would score, as the goal line counts it.
-            app.mReferee->setGoalState(1);
-            ++app.mReferee->mScoreOpenGL;
-        }
-    };
-
-    bool loopEnded = false;
-    for (gEvent = 0; gEvent < kEventsPerSeed && broken.empty() && !loopEnded; ++gEvent)
-    {
-        try
-        {
-            forceGoalIfDue();
-            monkey.queueEvent();
-            if ((gEvent + 1) % kEventsPerFrame == 0)
-                loopEnded = !renderFrames(1, ScriptedPlayer::kMsPerFrame);
-            if ((gEvent + 1) % kEventsPerBurst == 0)
-                for (int i = 0; i < kScriptedStepsPerBurst && !loopEnded; ++i)
-                {
-                    forceGoalIfDue();
-                    loopEnded = !player.step();
-                }
-        }
-        catch (Ogre::Exception& e)
-        {
-            FAIL() << "seed " << seed << ", event " << gEvent << ": " << e.getFullDescription();
-        }
-        catch (CEGUI::Exception& e)
-        {
-            FAIL() << "seed " << seed << ", event " << gEvent << ": " << e.what();
-        }
-        catch (std::exception& e)
-        {
-            FAIL() << "seed " << seed << ", event " << gEvent << ": " << e.what();
-        }
-    }
-    app.mRendering->mAfterTick = nullptr;
-    EXPECT_EQ(broken, "") << "seed " << seed << ", event " << gEvent;
-    EXPECT_FALSE(loopEnded) << "seed " << seed << ", event " << gEvent
-                            << ": the game ended without Escape";
-    if (toCeremony)
-    {
-        EXPECT_EQ(gamePhase, GamePhase::kCeremony) << "seed " << seed << ": no ceremony";
-    }
-    std::cout << "seed " << seed << ": " << monkey.events() << " events, phase " << gamePhase
-              << ", score " << app.mReferee->mScoreDirectX << ":" << app.mReferee->mScoreOpenGL
-              << "\n";
+TEST_P(MonkeyAgainstTheComputerTest, RandomInputAgainstTheComputerKeepsTheGameSound)
+{
+    ComputerPlayer computer("Direct-X", Level::kMedium, GetParam());
+    app.mSeats->seat("Direct-X", &computer);
+    playWithRandomInput(GetParam(), &computer);
+    app.mSeats->seat("Direct-X", nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Range(1u, unsigned(kSeeds) + 1));
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyAgainstTheComputerTest,
+                         ::testing::Range(1u, kSeedsAgainstTheComputer + 1));
