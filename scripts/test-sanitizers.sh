@@ -21,7 +21,10 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 status=0
 
 echo "== sanitizers: logic tests"
-env -u DISPLAY ctest -L headless --output-on-failure -j 2 || status=1
+# The computer's matches run four times slower here: three seeds of each
+# pairing, from 2 : 2 (the plain build plays seventeen, two of them whole).
+env -u DISPLAY FLICKPIT_COMPUTER_SEEDS=3 FLICKPIT_COMPUTER_WHOLE=0 \
+  ctest -L headless --output-on-failure -j 2 || status=1
 
 # The seed-3 whole match runs below, under LeakSanitizer as well.
 echo "== sanitizers: window tests"
