@@ -24,7 +24,7 @@
 
 namespace
 {
-constexpr unsigned kSeedsPerPairing = 17;
+constexpr unsigned kSeedsPerPairing = 23;
 constexpr unsigned kWholeMatchesPerPairing = 2;
 constexpr int kSuddenDeathScore = 2;
 
@@ -129,4 +129,29 @@ TEST(ComputerMatchReplayTest, ASeedPlaysTheSameMatchTwice)
     EXPECT_EQ(again.sides[0].shots, first.sides[0].shots);
     EXPECT_EQ(again.decisionSizes, first.decisionSizes);
     EXPECT_EQ(again.finalPlaces, first.finalPlaces);
+}
+
+TEST(ComputerMatchReplayTest, TheFrameRateChangesNothing)
+{
+    // The computer against the computer, drawn at about 140, 60 and 20
+    // frames a second: the same match, tick for tick.
+    std::vector<ComputerMatch> matches;
+    for (long long ms : {7, 17, 50})
+    {
+        ComputerMatch m;
+        m.levels = {Level::kMedium, Level::kHard};
+        m.seed = 7;
+        m.startScore = 2;
+        m.msPerFrame = ms;
+        m.play();
+        ASSERT_TRUE(m.reachedCeremony()) << m.describe();
+        matches.push_back(m);
+    }
+    for (const ComputerMatch& m : matches)
+    {
+        EXPECT_EQ(m.ticks, matches[0].ticks) << m.msPerFrame << " ms a frame";
+        EXPECT_EQ(m.sides[0].goals, matches[0].sides[0].goals);
+        EXPECT_EQ(m.decisionSizes, matches[0].decisionSizes);
+        EXPECT_EQ(m.finalPlaces, matches[0].finalPlaces);
+    }
 }

@@ -78,9 +78,12 @@ void ComputerMatch::play()
     }
     app.mReferee->mScoreOpenGL = app.mReferee->mScoreDirectX = startScore;
     ScriptedPlayer scripted(game, seed);
-    scripted.prepare();
     ShotCounter counter{sides, finalPlaces};
     app.mRendering->mAfterTick = [&counter] { counter.afterTick(); };
+    if (msPerFrame > 0)
+        scripted.playOnTicks([this] { return msPerFrame; });
+    else
+        scripted.prepare();
     try
     {
         while (gamePhase != GamePhase::kCeremony && game.ticksRun() < maxTicks)

@@ -22,6 +22,10 @@ struct ComputerMatch
     // Goals each side has when the match starts (2: the next goal wins).
     int startScore = 0;
     long long maxTicks = 2000000;
+    // 0: sixteen ticks a drawn frame, the scripted player acting between
+    // frames; else the game's clock moves on by this much a frame and the
+    // scripted player acts on tick boundaries (the same match at any rate).
+    long long msPerFrame = 0;
 
     // What came of it.
     struct Side
