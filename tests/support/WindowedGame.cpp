@@ -111,10 +111,13 @@ void WindowedGameTest::enterMatch(const std::string& language)
         input.tap(KeyCodes::kRight);
     input.tap(KeyCodes::kReturn);
     ASSERT_TRUE(renderFrames(1));
+    input.tap(KeyCodes::kReturn); // two players
+    ASSERT_TRUE(renderFrames(1));
     input.tap(KeyCodes::kReturn);
     ASSERT_TRUE(renderFrames(2));
     ASSERT_EQ(gamePhase, 1);
     ASSERT_EQ(app.mLanguage, language);
+    ASSERT_EQ(app.mPlayChoice.mode, PlayChoice::Mode::kTwoPlayers);
 }
 
 void WindowedGameTest::pointAt(const Ogre::Vector2& at)

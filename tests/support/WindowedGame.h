@@ -49,8 +49,8 @@ public:
     // <build>/test-artifacts/<name>.png and returns the path.
     std::string saveScreenshot(const std::string& name, Ogre::RenderTarget* target = nullptr);
 
-    // Leaves both start screens as a player does, choosing "ITA" or "ENG",
-    // and renders the first frames of the match.
+    // Leaves the start screens as a player does, choosing "ITA" or "ENG"
+    // and two players, and renders the first frames of the match.
     void enterMatch(const std::string& language);
 
     // Moves the pointer there (a move from where it was), or presses and
