@@ -244,7 +244,8 @@ TEST_F(PlayChoiceTest, OtherLinesOfTheFileStayWhereTheyAre)
 {
     writeText(file(), "language=ENG\nlevel=easy\nwindow=big\ndamaged line\n");
     EXPECT_TRUE(choice(kComputer, "Direct-X", kHard).save(file().string()));
-    EXPECT_EQ(contents(file()), "language=ENG\nlevel=hard\nwindow=big\nmode=computer\nside=Direct-X\n");
+    EXPECT_EQ(contents(file()),
+              "language=ENG\nlevel=hard\nwindow=big\nmode=computer\nside=Direct-X\n");
     EXPECT_EQ(KeptChoices::read(file().string()).value("language"), "ENG");
 }
 
