@@ -5,6 +5,7 @@
 #include "app/GuiFrameListener.h"
 #include "app/GuiLog.h"
 #include "app/MaterialCheck.h"
+#include "app/StartScreens.h"
 #include "app/TextureCheck.h"
 #include "hud/Hud.h"
 #include "input/Keyboard.h"
@@ -28,8 +29,6 @@
 #include <CEGUI/RendererModules/Ogre/Renderer.h>
 
 #include <Ogre.h>
-#include <Overlay/OgreOverlay.h>
-#include <Overlay/OgreOverlayManager.h>
 #include <Overlay/OgreOverlaySystem.h>
 
 #include <SDL2/SDL.h>
@@ -54,17 +53,6 @@ namespace
 const char* const kResourcesFile = "resources.cfg";
 // The archive type of a plain folder of media.
 const char* const kFolderArchive = "FileSystem";
-
-// An overlay of the game's media by name; a missing one is an error of the
-// installation, reported like any other missing resource.
-Ogre::Overlay* overlay(const std::string& name)
-{
-    Ogre::Overlay* o = Ogre::OverlayManager::getSingleton().getByName(name);
-    if (!o)
-        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND, "Cannot find the overlay " + name,
-                    "Application::setup");
-    return o;
-}
 } // namespace
 
 Application::Application()
@@ -194,12 +182,7 @@ bool Application::setup()
 
     mHud = new Hud();
 
-    gamePhase = 30;
-
-    // The language screen, Italian chosen; the English one waits hidden.
-    mStartOverlay = overlay("Flickpit/Menu4");
-    mEnglishOverlay = overlay("Flickpit/Menu");
-    mStartOverlay->show();
+    StartScreens::showLanguages();
 
     mSound = new SoundManager();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/PlayChoice.h"
+
 #include <string>
 
 namespace Ogre
@@ -85,6 +87,9 @@ public:
     CEGUI::Window* mGuiSheet;
     SelectedFigure* mSelection;
     std::string mLanguage;
+    // Who plays each side: set when the player confirms it on the start
+    // screens; two players until then.
+    PlayChoice mPlayChoice;
 
     // The engine's overlay renderer: made right after the root so that the
     // overlay scripts are parsed with the resources, removed before it.

@@ -1,6 +1,8 @@
 #include "app/StartScreens.h"
 
 #include "app/Application.h"
+#include "app/KeptChoices.h"
+#include "app/PlayersScreen.h"
 #include "match/GamePhase.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
@@ -13,6 +15,14 @@
 
 namespace
 {
+const char* const kItalian = "ITA";
+const char* const kEnglish = "ENG";
+// The key of the language in the kept choices.
+const char* const kLanguageKey = "language";
+
+// The screen of who plays, between the language and the instructions.
+PlayersScreen gPlayersScreen;
+
 Ogre::OverlayManager& overlays()
 {
     return Ogre::OverlayManager::getSingleton();
@@ -35,7 +45,30 @@ void unloadTexture(const std::string& name)
     if (texture)
         texture->unload();
 }
+
+// Keeps the language for the next game, beside what else is kept; a file
+// that cannot be written is told and the game goes on.
+void keepLanguage(const std::string& language)
+{
+    KeptChoices kept = KeptChoices::read(KeptChoices::kFileName);
+    kept.set(kLanguageKey, language);
+    kept.write(KeptChoices::kFileName);
+}
 } // namespace
+
+void StartScreens::showLanguages()
+{
+    gamePhase = GamePhase::kLanguageScreen;
+    const bool english =
+        KeptChoices::read(KeptChoices::kFileName).value(kLanguageKey) == kEnglish;
+    app.mLanguage = english ? kEnglish : kItalian;
+    // Both pictures stay at hand, the one not chosen hidden.
+    Ogre::Overlay* italian = overlayNamed("Flickpit/Menu4");
+    Ogre::Overlay* englishScreen = overlayNamed("Flickpit/Menu");
+    app.mStartOverlay = italian;
+    app.mEnglishOverlay = englishScreen;
+    (english ? englishScreen : italian)->show();
+}
 
 void StartScreens::keyPressed(int key)
 {
@@ -47,6 +80,13 @@ void StartScreens::keyPressed(int key)
             chooseEnglish();
         else if (key == KeyCodes::kLeft)
             chooseItalian();
+    }
+    else if (gamePhase == GamePhase::kPlayersScreen)
+    {
+        if (key == KeyCodes::kReturn)
+            confirmPlayers();
+        else
+            gPlayersScreen.keyPressed(key);
     }
     else if (gamePhase == GamePhase::kInstructionsScreen && key == KeyCodes::kReturn)
     {
@@ -61,7 +101,7 @@ void StartScreens::chooseEnglish()
     app.mEnglishOverlay->show();
     app.mStartOverlay->hide();
     app.mSound->playClick();
-    app.mLanguage = "ENG";
+    app.mLanguage = kEnglish;
 }
 
 void StartScreens::chooseItalian()
@@ -71,7 +111,7 @@ void StartScreens::chooseItalian()
     app.mStartOverlay->show();
     app.mEnglishOverlay->hide();
     app.mSound->playClick();
-    app.mLanguage = "ITA";
+    app.mLanguage = kItalian;
 }
 
 void StartScreens::confirmLanguage()
@@ -80,18 +120,25 @@ void StartScreens::confirmLanguage()
     unloadTexture("Italiano.jpg");
     overlays().destroy(app.mStartOverlay);
     overlays().destroy(app.mEnglishOverlay);
-    if (app.mLanguage == "ENG")
-    {
-        app.mStartOverlay = overlayNamed("Flickpit/Menu5");
-        app.mSound->playEnglishAnthem();
-    }
-    else
-    {
-        app.mStartOverlay = overlayNamed("Flickpit/Menu6");
-        app.mSound->playItalianAnthem();
-    }
-    app.mStartOverlay->show();
     app.mEnglishOverlay = nullptr;
+    keepLanguage(app.mLanguage);
+    if (app.mLanguage == kEnglish)
+        app.mSound->playEnglishAnthem();
+    else
+        app.mSound->playItalianAnthem();
+    gPlayersScreen.show(app.mLanguage, PlayChoice::load(KeptChoices::kFileName));
+    app.mStartOverlay = gPlayersScreen.overlay();
+    gamePhase = GamePhase::kPlayersScreen;
+}
+
+void StartScreens::confirmPlayers()
+{
+    app.mPlayChoice = gPlayersScreen.litChoice();
+    app.mPlayChoice.save(KeptChoices::kFileName);
+    gPlayersScreen.close();
+    app.mStartOverlay =
+        overlayNamed(app.mLanguage == kEnglish ? "Flickpit/Menu5" : "Flickpit/Menu6");
+    app.mStartOverlay->show();
     gamePhase = GamePhase::kInstructionsScreen;
 }
 

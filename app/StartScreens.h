@@ -1,13 +1,19 @@
 #pragma once
 
-// The two screens before the match. On the language screen the cursor
+// The three screens before the match. On the language screen the cursor
 // keys choose Italian or English (with a click when the choice changes) and
-// Return confirms it: the instructions screen of that language appears and
-// its anthem plays. Return on the instructions screen builds the match
-// scene and starts play. There is no way back.
+// Return confirms it: the anthem of that language plays and the players
+// screen of that language appears (see PlayersScreen), where Return
+// confirms who plays; then the instructions screen. Return there builds
+// the match scene and starts play. There is no way back. The language and
+// who plays are kept in the player's folder (KeptChoices), and the choices
+// made last are lit the next time the game starts.
 class StartScreens
 {
 public:
+    // The language screen, the language chosen last lit (Italian at first).
+    static void showLanguages();
+
     // One key pressed while a start screen is shown.
     static void keyPressed(int key);
 
@@ -15,5 +21,6 @@ private:
     static void chooseEnglish();
     static void chooseItalian();
     static void confirmLanguage();
+    static void confirmPlayers();
     static void startMatch();
 };

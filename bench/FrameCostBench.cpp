@@ -137,7 +137,9 @@ int main()
         return 1;
     app.mEventProcessor->startProcessingEvents(true);
     render(3);
-    input.tap(KeyCodes::kReturn);
+    input.tap(KeyCodes::kReturn); // the language
+    render(2);
+    input.tap(KeyCodes::kReturn); // two players
     render(2);
     const double toMatch = timeToFirstFrame([&] { input.tap(KeyCodes::kReturn); });
     render(2);

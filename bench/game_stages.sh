@@ -60,6 +60,7 @@ sleep 3
 first=$(head -n 1 "$SWAPS")
 measure language "$SECONDS_MEASURED"
 send_key "$win" Return; sleep 1
+send_key "$win" Return; sleep 1   # two players
 send_key "$win" Return; sleep 5
 measure kick-off "$SECONDS_MEASURED"
 read -r px py < <(screen_point 9 100 -30)

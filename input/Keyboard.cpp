@@ -106,7 +106,8 @@ bool Keyboard::actsOn(int key, char ch) const
     MovingBody* selected = app.mSelection ? app.mSelection->getBody() : nullptr;
     return (selected && selected->getKind() != "pallone") || ch == ' ' ||
            key == KeyCodes::kEscape || ch == 'y' || ch == 'n' ||
-           gamePhase == GamePhase::kLanguageScreen || gamePhase == GamePhase::kInstructionsScreen;
+           gamePhase == GamePhase::kLanguageScreen || gamePhase == GamePhase::kPlayersScreen ||
+           gamePhase == GamePhase::kInstructionsScreen;
 }
 
 void Keyboard::dispatch(int key, char ch)
@@ -140,6 +141,7 @@ void Keyboard::dispatch(int key, char ch)
         }
         break;
     case GamePhase::kLanguageScreen:
+    case GamePhase::kPlayersScreen:
     case GamePhase::kInstructionsScreen:
         StartScreens::keyPressed(key);
         break;

@@ -13,6 +13,7 @@ constexpr int kKeeperQuestion = 20;  // shoot with the goalkeeper, or move it?
 constexpr int kLanguageScreen = 30;
 constexpr int kGoalPause = 90;       // the goal sinks in before the kick-off
 constexpr int kInstructionsScreen = 31;
+constexpr int kPlayersScreen = 32;   // who plays: two players, or one against the computer
 constexpr int kCameraToSide = 95;    // overview camera flies to the side view
 constexpr int kCameraTurnToFigure = 97;
 constexpr int kCameraToFigure = 98;
@@ -22,6 +23,6 @@ constexpr int kCeremony = 100;
 // Every value the phase may hold.
 constexpr int kAll[] = {kChooseFigure,   kAim,           kPower,          kShot,
                         kPlaceKeeper,    kDefensiveMove, kKeeperQuestion, kLanguageScreen,
-                        kInstructionsScreen, kGoalPause, kCameraToSide, kCameraTurnToFigure,
-                        kCameraToFigure, kCameraToEnd,   kCeremony};
+                        kPlayersScreen,  kInstructionsScreen, kGoalPause, kCameraToSide,
+                        kCameraTurnToFigure, kCameraToFigure, kCameraToEnd, kCeremony};
 } // namespace GamePhase

@@ -10,8 +10,10 @@ SCRATCH="$(mktemp -d)"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/window_helpers.sh"
 trap 'stop_game; rm -rf "$SCRATCH"' EXIT
 
+# What a game run there kept (its logs, the choices made on the start
+# screens) is left out: every test starts as on a first start.
 cp -r "$RUN_SRC" "$SCRATCH/run"
-rm -f "$SCRATCH"/run/*.log
+rm -f "$SCRATCH"/run/*.log "$SCRATCH/run/start.cfg"
 ln -s "$(cd "$RUN_SRC/../media" && pwd)" "$SCRATCH/media"
 
 # Starts the game in the scratch folder (extra arguments: environment
@@ -32,7 +34,7 @@ fresh_scratch() {
   stop_game
   rm -rf "$SCRATCH/run" "$SCRATCH/stdout" "$SCRATCH/stderr"
   cp -r "$RUN_SRC" "$SCRATCH/run"
-  rm -f "$SCRATCH"/run/*.log
+  rm -f "$SCRATCH"/run/*.log "$SCRATCH/run/start.cfg"
 }
 
 # A private copy of the media in place of the link, for tests that damage

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A player's first shot in the real game, driven with xdotool: the language
-# screen, Right, Return, Return, a click on the home side's centre-back
-# "cStopper", Space, Space, the shot, Escape. The game must end with code 0;
+# screen, Right, Return, Return (two players), Return, a click on the home
+# side's centre-back "cStopper", Space, Space, the shot, Escape. The game must end with code 0;
 # a screenshot of the whole screen is kept at every stage.
 source "$(dirname "$0")/common.sh" "$@"
 
@@ -33,23 +33,26 @@ shot 1-language
 send_key "$win" Right; sleep 1
 shot 2-english
 send_key "$win" Return; sleep 2
-shot 3-instructions
+shot 3-players
+send_key "$win" Return; sleep 1
+shot 4-instructions
+grep -qxF "mode=two" "$SCRATCH/run/start.cfg" || fail "two players are not kept in start.cfg"
 send_key "$win" Return; sleep 4
-shot 4-kickoff
+shot 5-kickoff
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before the match"
 
 # cStopper stands at pitch-local (9, 0, -30); aim at its chest.
 read -r px py < <(screen_point 9 100 -30)
 xdotool mousemove --window "$win" "$px" "$py"; sleep 1
-shot 5-card
+shot 6-card
 xdotool click --window "$win" 1; sleep 8
-shot 6-aim
+shot 7-aim
 send_key "$win" space; sleep 1
-shot 7-power
+shot 8-power
 send_key "$win" space; sleep 1
-shot 8-running
+shot 9-running
 sleep 6
-shot 9-at-rest
+shot 10-at-rest
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended during the shot"
 
 key_until_exit "$win" Escape 60; code=$EXIT_CODE

@@ -3,9 +3,10 @@
 # with the error dialog, its text on stderr naming the missing resource,
 # and exit code 1 -- never a crash, a hang or a silent placeholder -- in the
 # stage that first needs the file. Each case drives the game only as far as
-# that stage: the language screen, the English one (Right), the
-# instructions (Return), the match scene (Return, Return), the aiming rig (a
-# click on the home centre-back). Files first needed later (the figures'
+# that stage: the language screen, the English one (Right), the players
+# screen (Return), the instructions (Return, Return), the match scene
+# (Return, Return, Return), the aiming rig (a click on the home
+# centre-back). Files first needed later (the figures'
 # pictures on their cards, the score digits, the ceremony) are covered by
 # tests/window/LateMediaTest.cpp.
 source "$(dirname "$0")/common.sh" "$@"
@@ -19,6 +20,12 @@ CASES=(
   "gui/Tahoma-12.font|start|Tahoma-12"
   "textures/Italiano.jpg|start|Italiano.jpg"
   "textures/English.jpg|english|English.jpg"
+  "textures/giocatoriIta.jpg|players|giocatoriIta.jpg"
+  "textures/giocatoriEng.jpg|english-players|giocatoriEng.jpg"
+  "textures/sceltaIta.png|players|sceltaIta.png"
+  "textures/sceltaEng.png|english-players|sceltaEng.png"
+  "textures/rigaScelta.png|players|rigaScelta.png"
+  "textures/velo.png|players|velo.png"
   "textures/menuIta3.jpg|instructions|menuIta3.jpg"
   "textures/menuEng3.jpg|english-instructions|menuEng3.jpg"
   "models/cube.mesh|scene|cube.mesh"
@@ -44,8 +51,9 @@ CASES=(
 
 # Keys that lead from the language screen to each stage.
 declare -A KEYS=(
-  [start]="" [english]="Right" [instructions]="Return"
-  [english-instructions]="Right Return" [scene]="Return Return" [aim]="Return Return"
+  [start]="" [english]="Right" [players]="Return" [english-players]="Right Return"
+  [instructions]="Return Return" [english-instructions]="Right Return Return"
+  [scene]="Return Return Return" [aim]="Return Return Return"
 )
 
 # The home centre-back "cStopper" at pitch-local (9, 100, -30), seen by the

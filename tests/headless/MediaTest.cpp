@@ -12,8 +12,10 @@
 #include <Overlay/OgreOverlay.h>
 #include <Overlay/OgreOverlayContainer.h>
 #include <Overlay/OgreOverlayManager.h>
+#include <Overlay/OgrePanelOverlayElement.h>
 #include <Overlay/OgreTextAreaOverlayElement.h>
 
+#include <cmath>
 #include <fstream>
 #include <set>
 
@@ -30,6 +32,15 @@ const char* const kSkins[] = {
     "Flickpit/SkinBruAsc", "Flickpit/SkinRocFit", "Flickpit/SkinGiaCas", "Flickpit/SkinLivZam",
     "Flickpit/SkinSanOre", "Flickpit/SkinFelMan", "Flickpit/SkinOreBon", "Flickpit/SkinSilCar",
     "Flickpit/SkinEliSan", "Flickpit/SkinTulFer"};
+
+// The players screen's frames of its rows, lit tiles and veil.
+const char* const kPlayersScreenPieces[] = {
+    "Flickpit/Giocatori/Sfondo",       "Flickpit/Giocatori/Riga0",
+    "Flickpit/Giocatori/Riga1",        "Flickpit/Giocatori/Riga2",
+    "Flickpit/Giocatori/DueGiocatori", "Flickpit/Giocatori/ControComputer",
+    "Flickpit/Giocatori/OpenGL",       "Flickpit/Giocatori/DirectX",
+    "Flickpit/Giocatori/Facile",       "Flickpit/Giocatori/Medio",
+    "Flickpit/Giocatori/Difficile",    "Flickpit/Giocatori/Velo"};
 
 const char* const kMeshes[] = {"cube.mesh",         "pallone.mesh",        "staccionata.mesh",
                                "porta.mesh",        "PortiereCasa.mesh",   "PortiereOspite.mesh",
@@ -380,7 +391,8 @@ TEST_F(MediaTest, NamedMaterialsExistAndEveryPictureDecodes)
             skinPictures.insert(name);
     }
     EXPECT_EQ(skinPictures.size(), std::size(kSkins)) << "one picture per figure";
-    for (const char* screen : {"English.jpg", "Italiano.jpg", "menuEng3.jpg", "menuIta3.jpg"})
+    for (const char* screen : {"English.jpg", "Italiano.jpg", "menuEng3.jpg", "menuIta3.jpg",
+                               "giocatoriIta.jpg", "giocatoriEng.jpg"})
     {
         Ogre::Image image;
         image.load(screen, kGroup);
@@ -392,9 +404,9 @@ TEST_F(MediaTest, NamedMaterialsExistAndEveryPictureDecodes)
 TEST_F(MediaTest, OverlaysAndTheElementsTheGameLooksUp)
 {
     for (const char* o : {"Flickpit/Menu4", "Flickpit/Menu", "Flickpit/Menu5", "Flickpit/Menu6",
-                          "Flickpit/PanelOverlay", "Flickpit/Arbitro", "Flickpit/Punteggio",
-                          "Flickpit/Final1", "Flickpit/Final2", "Flickpit/Coppa",
-                          "Core/DebugOverlay", "Core/NoticeOverlay"})
+                          "Flickpit/Giocatori", "Flickpit/PanelOverlay", "Flickpit/Arbitro",
+                          "Flickpit/Punteggio", "Flickpit/Final1", "Flickpit/Final2",
+                          "Flickpit/Coppa", "Core/DebugOverlay", "Core/NoticeOverlay"})
     {
         ASSERT_NE(overlays().getByName(o), nullptr) << o;
         EXPECT_FALSE(overlays().getByName(o)->isVisible()) << o << " starts hidden";
@@ -405,6 +417,15 @@ TEST_F(MediaTest, OverlaysAndTheElementsTheGameLooksUp)
                           "Core/BestFps", "Core/WorstFps", "Core/NumTris", "Core/DebugText",
                           "Core/NoticeText"})
         EXPECT_TRUE(overlays().hasOverlayElement(e)) << e;
+    for (const char* e : kPlayersScreenPieces)
+        EXPECT_TRUE(overlays().hasOverlayElement(e)) << e;
+    // The English players screen's, then back to the Italian one's.
+    Ogre::OverlayElement* background = overlays().getOverlayElement("Flickpit/Giocatori/Sfondo");
+    Ogre::OverlayElement* tile = overlays().getOverlayElement("Flickpit/Giocatori/Medio");
+    EXPECT_NO_THROW(background->setMaterialName("Flickpit/GiocatoriEng"));
+    EXPECT_NO_THROW(tile->setMaterialName("Flickpit/SceltaEng"));
+    background->setMaterialName("Flickpit/GiocatoriIta");
+    tile->setMaterialName("Flickpit/SceltaIta");
 
     // Every material the game puts on an element can be set.
     for (const char* skin : kSkins)
@@ -421,6 +442,8 @@ TEST_F(MediaTest, OverlaysAndTheElementsTheGameLooksUp)
     for (const Use& use :
          {Use{"Flickpit/Menu4", {"Italiano.jpg"}}, Use{"Flickpit/Menu", {"English.jpg"}},
           Use{"Flickpit/Menu5", {"menuEng3.jpg"}}, Use{"Flickpit/Menu6", {"menuIta3.jpg"}},
+          Use{"Flickpit/Giocatori",
+              {"giocatoriIta.jpg", "sceltaIta.png", "rigaScelta.png", "velo.png"}},
           Use{"Flickpit/PanelOverlay", {"nuovoMod.jpg"}},
           Use{"Flickpit/Arbitro", {"arbitro.PNG", "arbitro.tga"}},
           Use{"Flickpit/Punteggio", {"squadre.png"}}})
@@ -434,6 +457,116 @@ TEST_F(MediaTest, OverlaysAndTheElementsTheGameLooksUp)
     auto* text = static_cast<Ogre::TextAreaOverlayElement*>(
         overlays().getOverlayElement("Flickpit/Descrizione"));
     EXPECT_GE(text->getHeight(), 5 * text->getCharHeight() - 1e-4f);
+}
+
+namespace
+{
+// A rectangle of a picture, in its pixels.
+struct PictureRect
+{
+    float left, top, right, bottom;
+};
+
+// An element's place over the 1024 x 768 picture of its screen.
+PictureRect onScreenPicture(Ogre::OverlayElement* e)
+{
+    const float left = (e->getLeft() + (e->getParent() ? e->getParent()->getLeft() : 0)) * 1024;
+    const float top = (e->getTop() + (e->getParent() ? e->getParent()->getTop() : 0)) * 768;
+    return {left, top, left + e->getWidth() * 1024, top + e->getHeight() * 768};
+}
+
+float brightness(const Ogre::ColourValue& c)
+{
+    return (c.r + c.g + c.b) / 3;
+}
+
+// The middles of a rectangle's four sides, `inset` pixels inwards.
+std::vector<std::pair<int, int>> sideMiddles(const PictureRect& r, float inset)
+{
+    const float x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+    auto pixel = [](float at) { return int(std::lround(at)); };
+    return {{pixel(r.left + inset), pixel(y)},
+            {pixel(r.right - 1 - inset), pixel(y)},
+            {pixel(x), pixel(r.top + inset)},
+            {pixel(x), pixel(r.bottom - 1 - inset)}};
+}
+} // namespace
+
+// Each lit tile of the players screen lies over the unlit tile that the
+// background holds for the same choice, and its part of the atlas is one
+// whole lit tile: the two pictures and the overlay's places agree.
+TEST_F(MediaTest, PlayersScreenTilesLieOverTheirPlaces)
+{
+    const char* const kTiles[] = {"DueGiocatori", "ControComputer", "OpenGL", "DirectX",
+                                  "Facile",       "Medio",          "Difficile"};
+    for (const char* language : {"Ita", "Eng"})
+    {
+        Ogre::Image background;
+        Ogre::Image atlas;
+        background.load(std::string("giocatori") + language + ".jpg", kGroup);
+        atlas.load(std::string("scelta") + language + ".png", kGroup);
+        for (const char* name : kTiles)
+        {
+            SCOPED_TRACE(std::string(language) + " " + name);
+            auto* tile = static_cast<Ogre::PanelOverlayElement*>(
+                overlays().getOverlayElement(std::string("Flickpit/Giocatori/") + name));
+            const PictureRect place = onScreenPicture(tile);
+            // The unlit tile's grey border runs round the place, darker
+            // inside it.
+            for (const auto& p : sideMiddles(place, 4))
+            {
+                const Ogre::ColourValue border = background.getColourAt(p.first, p.second, 0);
+                EXPECT_NEAR(border.b - border.r, 0.11f, 0.08f) << p.first << ", " << p.second;
+                EXPECT_GT(brightness(border), 0.35f) << p.first << ", " << p.second;
+            }
+            EXPECT_LT(brightness(background.getColourAt(int(place.left + 12),
+                                                        int(place.top + 12), 0)),
+                      0.3f);
+            // The lit tile: a gold border, as large as its place.
+            Ogre::Real u1, v1, u2, v2;
+            tile->getUV(u1, v1, u2, v2);
+            const PictureRect slot{u1 * atlas.getWidth(), v1 * atlas.getHeight(),
+                                   u2 * atlas.getWidth(), v2 * atlas.getHeight()};
+            EXPECT_NEAR(slot.right - slot.left, place.right - place.left, 0.5f);
+            EXPECT_NEAR(slot.bottom - slot.top, place.bottom - place.top, 0.5f);
+            for (const auto& p : sideMiddles(slot, 5))
+            {
+                const Ogre::ColourValue gold = atlas.getColourAt(p.first, p.second, 0);
+                EXPECT_GT(gold.a, 0.9f) << p.first << ", " << p.second;
+                EXPECT_GT(gold.r, 0.9f) << p.first << ", " << p.second;
+                EXPECT_LT(gold.b, 0.4f) << p.first << ", " << p.second;
+            }
+            for (const auto& p : sideMiddles(slot, 0))
+                EXPECT_LT(atlas.getColourAt(p.first, p.second, 0).a, 0.3f)
+                    << "clear round the tile at " << p.first << ", " << p.second;
+        }
+    }
+    // Each row's tiles lie in its frame, and the veil covers the last two
+    // frames.
+    const std::vector<std::vector<const char*>> rows = {
+        {"DueGiocatori", "ControComputer"},
+        {"OpenGL", "DirectX"},
+        {"Facile", "Medio", "Difficile"}};
+    std::vector<PictureRect> frames;
+    for (std::size_t row = 0; row < rows.size(); ++row)
+    {
+        frames.push_back(onScreenPicture(
+            overlays().getOverlayElement("Flickpit/Giocatori/Riga" + std::to_string(row))));
+        for (const char* name : rows[row])
+        {
+            const PictureRect t = onScreenPicture(
+                overlays().getOverlayElement(std::string("Flickpit/Giocatori/") + name));
+            EXPECT_TRUE(t.left >= frames[row].left && t.right <= frames[row].right &&
+                        t.top >= frames[row].top && t.bottom <= frames[row].bottom)
+                << name << " outside the frame of row " << row;
+        }
+    }
+    const PictureRect veil =
+        onScreenPicture(overlays().getOverlayElement("Flickpit/Giocatori/Velo"));
+    EXPECT_NEAR(veil.top, frames[1].top, 0.5f);
+    EXPECT_NEAR(veil.bottom, frames[2].bottom, 0.5f);
+    EXPECT_NEAR(veil.left, frames[1].left, 0.5f);
+    EXPECT_NEAR(veil.right, frames[1].right, 0.5f);
 }
 
 TEST_F(MediaTest, FontsComeFromTheDejaVuFamily)

@@ -116,6 +116,28 @@ print_screen() {
   return 1
 }
 
+# Sends a key until the game answers (answer: a command that succeeds once
+# it has), as print_screen does: a key sent while the game is still
+# setting up is lost. press_until <window> <key> <seconds> <answer...>
+press_until() {
+  local win="$1" key="$2" secs="$3"; shift 3
+  local end=$((SECONDS + secs))
+  while [ "$SECONDS" -lt "$end" ]; do
+    send_key "$win" "$key"
+    for _ in $(seq 16); do
+      "$@" && return 0
+      sleep 0.25
+    done
+  done
+  return 1
+}
+
+# Succeeds once the game's stderr has told n times that the choices made
+# on the start screens cannot be kept: told_choices_not_kept <n>
+told_choices_not_kept() {
+  [ "$(grep -c '^Start screens: .* cannot be written' "$SCRATCH/stderr")" -ge "$1" ]
+}
+
 # The screenshots in a folder, one name a line.
 screenshots_in() {
   (cd "$1" && ls -d screenshot_* 2>/dev/null)

@@ -5,7 +5,9 @@
 #      that no longer matches the installation): it says why in the game's
 #      error dialog and on stderr, ends with code 1, leaves no temporary
 #      file and the old file as it was;
-#   2. every file there and current: the game starts (Escape, code 0);
+#   2. every file there and current: the game starts; who plays cannot be
+#      kept (stderr says why, no temporary file is left) and the game goes
+#      on (Escape, code 0);
 #   3. no display, so no window can open: the same failure comes as a
 #      desktop notification (a stand-in notify-send on the PATH records
 #      it), code 1, no temporary file.
@@ -22,7 +24,8 @@ fill_scratch "$PLAYER"
 cp -a "$PLAYER/ogre.cfg" "$PLAYER/plugins.cfg" "$SCRATCH/"
 
 # What the folder holds besides the game's own files: a temporary file of
-# the launcher's ("plugins.cfg.Ab12Cd") if one was left.
+# the launcher's ("plugins.cfg.Ab12Cd") or of the start screens'
+# ("start.cfg.tmp-123") if one was left.
 leftovers() {
   (cd "$PLAYER" && ls -A) | grep -vxE 'ogre\.log|CEGUI\.log|ogre\.cfg|plugins\.cfg|resources\.cfg|suoni|filler'
 }
@@ -61,11 +64,22 @@ for c in "${cases[@]}"; do
   echo "full disk, $file to write: error dialog, exit code 1, nothing left behind"
 done
 
-# 2. Every file current.
+# 2. Every file current; the start screens cannot keep what is chosen.
 restore; fill_scratch "$PLAYER"
-play_and_escape "$ELSEWHERE" "$LAUNCHER"
+start_game_window
+sleep 3
+# The game began its logs afresh, which gave back their room: fill it too.
+fill_scratch "$PLAYER"
+press_until "$WIN" Return 30 told_choices_not_kept 1 || fail "no word on stderr of the language not kept"
+press_until "$WIN" Return 30 told_choices_not_kept 2 || fail "no word on stderr of who plays not kept"
+sleep 0.5
+save_screen install-launcher-full-disk-instructions
+[ "$(grep -cxF "Start screens: \"$PLAYER/start.cfg\" cannot be written (No space left on device); the choices made are not kept for the next game." \
+  "$SCRATCH/stderr")" = 2 ] || fail "stderr does not say twice why the choices are not kept"
+key_until_exit "$WIN" Escape 60
+[ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after Escape, expected 0"
 [ -z "$(leftovers)" ] || fail "left behind: $(leftovers | tr '\n' ' ')"
-echo "full disk, every file current: the game started, Escape gave 0"
+echo "full disk, every file current: the game started, the choices were not kept and nothing was left behind, Escape gave 0"
 
 # 3. No display: a desktop notification.
 mkdir -p "$SCRATCH/bin"

@@ -3,8 +3,11 @@
 # tmpfs mounted read-only, which binds root too):
 #   1. read-only and holding every file from an earlier start: the launcher
 #      writes nothing and the game starts; it says once on stderr that the
-#      GUI's log cannot be written; Print Screen says why on stderr and in
-#      the window, writes nothing, and the game goes on (Escape, code 0);
+#      GUI's log cannot be written; the language and who plays are
+#      confirmed on the start screens, and each time stderr says why they
+#      cannot be kept while the game goes on to the instructions; Print
+#      Screen says why on stderr and in the window, writes nothing, and the
+#      game goes on (Escape, code 0);
 #   2. read-only with a resources.cfg that no longer matches the
 #      installation: the launcher says in the game's error dialog that it
 #      cannot write it, and ends with code 1;
@@ -24,6 +27,16 @@ remount_scratch "$PLAYER" ro
 
 # 1. Read-only, every file there.
 start_game_window
+sleep 3
+press_until "$WIN" Return 30 told_choices_not_kept 1 || fail "no word on stderr of the language not kept"
+sleep 0.5
+save_screen install-read-only-1-players
+send_key "$WIN" Right   # against the computer
+press_until "$WIN" Return 30 told_choices_not_kept 2 || fail "no word on stderr of who plays not kept"
+sleep 0.5
+save_screen install-read-only-1-instructions
+[ "$(grep -cxF "Start screens: \"$PLAYER/start.cfg\" cannot be written (Read-only file system); the choices made are not kept for the next game." \
+  "$SCRATCH/stderr")" = 2 ] || fail "stderr does not say twice why the choices are not kept"
 print_screen "$WIN" 30 told_screenshot_failure || fail "no word on stderr of the screenshot not written"
 sleep 1   # the line at the foot of the window is drawn from the next frame on
 save_screen install-read-only-1-screenshot

@@ -22,12 +22,20 @@ bool gSetUpOnce = false;
 
 namespace
 {
-// A copy of run/ beside a link to the media, with its own window size.
+// The scratch folder of this test process.
+std::filesystem::path scratchFolder()
+{
+    return std::filesystem::path(FLICKPIT_BINARY_DIR) / "test-scratch" / std::to_string(getpid());
+}
+
+// A copy of run/ beside a link to the media, with its own window size
+// when one is given. Whatever the game keeps in its working folder stays
+// there, so every test starts as on a first start and none writes into
+// the checkout.
 std::string scratchRunFolder(const std::string& videoMode)
 {
     namespace fs = std::filesystem;
-    const fs::path scratch =
-        fs::path(FLICKPIT_BINARY_DIR) / "test-scratch" / std::to_string(getpid());
+    const fs::path scratch = scratchFolder();
     const fs::path run = scratch / "run";
     const fs::path source = FLICKPIT_SOURCE_DIR;
     fs::remove_all(scratch);
@@ -39,15 +47,16 @@ std::string scratchRunFolder(const std::string& videoMode)
     std::ifstream in(source / "run" / "ogre.cfg");
     std::ofstream out(run / "ogre.cfg");
     for (std::string line; std::getline(in, line);)
-        out << (line.rfind("Video Mode=", 0) == 0 ? "Video Mode=" + videoMode : line) << "\n";
+        out << (!videoMode.empty() && line.rfind("Video Mode=", 0) == 0 ? "Video Mode=" + videoMode
+                                                                       : line)
+            << "\n";
     return run.string();
 }
 } // namespace
 
 std::string WindowedGameTest::runFolder() const
 {
-    return mVideoMode.empty() ? std::string(FLICKPIT_SOURCE_DIR "/run")
-                              : scratchRunFolder(mVideoMode);
+    return scratchRunFolder(mVideoMode);
 }
 
 void WindowedGameTest::SetUp()
@@ -70,6 +79,10 @@ void WindowedGameTest::TearDown()
     app.shutdown();
     WindowInput::setSource(nullptr);
     clock.uninstall();
+    // The logs of a failed test stay for a look.
+    std::error_code error;
+    if (!HasFailure())
+        std::filesystem::remove_all(scratchFolder(), error);
 }
 
 bool WindowedGameTest::renderFrames(int n, long long msPerFrame)
@@ -98,10 +111,13 @@ void WindowedGameTest::enterMatch(const std::string& language)
         input.tap(KeyCodes::kRight);
     input.tap(KeyCodes::kReturn);
     ASSERT_TRUE(renderFrames(1));
+    input.tap(KeyCodes::kReturn); // two players
+    ASSERT_TRUE(renderFrames(1));
     input.tap(KeyCodes::kReturn);
     ASSERT_TRUE(renderFrames(2));
     ASSERT_EQ(gamePhase, 1);
     ASSERT_EQ(app.mLanguage, language);
+    ASSERT_EQ(app.mPlayChoice.mode, PlayChoice::Mode::kTwoPlayers);
 }
 
 void WindowedGameTest::pointAt(const Ogre::Vector2& at)

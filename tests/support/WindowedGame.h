@@ -17,11 +17,12 @@ namespace Ogre
 class RenderTarget;
 }
 
-// Runs the real game set-up in the repository's run/ folder (window,
-// resources, cameras, GUI, listeners) and lets a test drive it frame by
-// frame with scripted input; the scripted player plays it through its
-// GameControls. Needs an X display (run under xvfb-run). The engine can be
-// set up once per process: run one test per process, as ctest does.
+// Runs the real game set-up in a scratch copy of the repository's run/
+// folder (window, resources, cameras, GUI, listeners) and lets a test
+// drive it frame by frame with scripted input; the scripted player plays
+// it through its GameControls. Needs an X display (run under xvfb-run).
+// The engine can be set up once per process: run one test per process, as
+// ctest does.
 class WindowedGameTest : public ::testing::Test, public GameControls
 {
 protected:
@@ -29,11 +30,12 @@ protected:
     void TearDown() override;
 
     // Set before SetUp to play in a window of another size ("640 x 480"):
-    // the game then runs in a scratch copy of run/ with that video mode.
+    // the scratch copy of run/ then has that video mode.
     std::string mVideoMode;
 
-    // The game's working folder for the set-up: the repository's run/, a
-    // scratch copy with mVideoMode, or a damaged copy a test gives.
+    // The game's working folder for the set-up: a scratch copy of run/
+    // (with mVideoMode), removed after a test that passed, or a damaged
+    // copy a test gives.
     virtual std::string runFolder() const;
 
 public:
@@ -47,8 +49,8 @@ public:
     // <build>/test-artifacts/<name>.png and returns the path.
     std::string saveScreenshot(const std::string& name, Ogre::RenderTarget* target = nullptr);
 
-    // Leaves both start screens as a player does, choosing "ITA" or "ENG",
-    // and renders the first frames of the match.
+    // Leaves the start screens as a player does, choosing "ITA" or "ENG"
+    // and two players, and renders the first frames of the match.
     void enterMatch(const std::string& language);
 
     // Moves the pointer there (a move from where it was), or presses and

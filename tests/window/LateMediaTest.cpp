@@ -229,6 +229,8 @@ TEST_P(MissingSoundTest, TheBoxSaysSoAndTheMatchGoesOnToItsEnd)
     ASSERT_TRUE(renderFrames(2));
     input.tap(KeyCodes::kReturn); // the anthem
     ASSERT_TRUE(renderFrames(2));
+    input.tap(KeyCodes::kReturn); // two players
+    ASSERT_TRUE(renderFrames(2));
     input.tap(KeyCodes::kReturn); // the whistle and the crowd
     ASSERT_TRUE(renderFrames(3));
     ASSERT_EQ(gamePhase, GamePhase::kChooseFigure);

@@ -62,8 +62,8 @@ constexpr float kFenceZ = 47.0f;
 constexpr int kIdlePhases[] = {
     GamePhase::kChooseFigure,      GamePhase::kAim,           GamePhase::kPower,
     GamePhase::kPlaceKeeper,       GamePhase::kKeeperQuestion, GamePhase::kLanguageScreen,
-    GamePhase::kInstructionsScreen, GamePhase::kCameraToSide,  GamePhase::kCameraTurnToFigure,
-    GamePhase::kCameraToFigure,    GamePhase::kCameraToEnd};
+    GamePhase::kPlayersScreen,     GamePhase::kInstructionsScreen, GamePhase::kCameraToSide,
+    GamePhase::kCameraTurnToFigure, GamePhase::kCameraToFigure, GamePhase::kCameraToEnd};
 
 // Where a goalkeeper being placed is looked for a free place, a unit apart.
 constexpr float kAreaStep = 1.0f;

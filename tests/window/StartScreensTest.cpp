@@ -1,26 +1,35 @@
-// The language and instructions screens, driven by the keys a player
-// presses, each sequence in a game of its own.
+// The language, players and instructions screens, driven by the keys a
+// player presses, each sequence in a game of its own; the choices kept in
+// the player's folder and lit at the next start.
 
 #include "app/Application.h"
+#include "app/KeptChoices.h"
+#include "app/PlayChoice.h"
 #include "input/Keyboard.h"
+#include "match/GamePhase.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
 #include "platform/KeyCodes.h"
 #include "sound/SoundManager.h"
+#include "tests/support/OverlayRect.h"
 #include "tests/support/WindowedGame.h"
 
 #include <CEGUI/CEGUI.h>
 #include <Ogre.h>
 #include <Overlay/OgreOverlay.h>
+#include <Overlay/OgreOverlayElement.h>
 #include <Overlay/OgreOverlayManager.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace
 {
-const char* const kMenus[] = {"Flickpit/Menu4", "Flickpit/Menu", "Flickpit/Menu5",
-                              "Flickpit/Menu6"};
+const char* const kMenus[] = {"Flickpit/Menu4", "Flickpit/Menu", "Flickpit/Giocatori",
+                              "Flickpit/Menu5", "Flickpit/Menu6"};
 
 // The start-screen overlays that are on screen now.
 std::vector<std::string> visibleMenus()
@@ -41,6 +50,56 @@ bool textureLoaded(const std::string& name)
         name, Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
     return t && t->isLoaded();
 }
+
+// The players screen's pieces: the frames of its rows, its lit tiles and
+// the veil over the rows that count only against the computer.
+const char* const kPlayersPieces[] = {
+    "Flickpit/Giocatori/Riga0",        "Flickpit/Giocatori/Riga1",
+    "Flickpit/Giocatori/Riga2",        "Flickpit/Giocatori/DueGiocatori",
+    "Flickpit/Giocatori/ControComputer", "Flickpit/Giocatori/OpenGL",
+    "Flickpit/Giocatori/DirectX",      "Flickpit/Giocatori/Facile",
+    "Flickpit/Giocatori/Medio",        "Flickpit/Giocatori/Difficile",
+    "Flickpit/Giocatori/Velo"};
+
+// The pieces of the players screen that are shown, top to bottom.
+std::vector<std::string> shownPieces()
+{
+    std::vector<std::string> shown;
+    for (const char* name : kPlayersPieces)
+        if (Ogre::OverlayManager::getSingleton().getOverlayElement(name)->isVisible())
+            shown.push_back(name);
+    return shown;
+}
+
+std::string fileText(const std::string& path)
+{
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string describe(const PlayChoice& c)
+{
+    const char* levels[] = {"easy", "medium", "hard"};
+    return std::string(c.mode == PlayChoice::Mode::kTwoPlayers ? "two players" : "computer") +
+           ", " + c.playerSide + ", " + levels[int(c.level)];
+}
+
+PlayChoice choice(PlayChoice::Mode mode, const char* side, PlayChoice::Level level)
+{
+    PlayChoice c;
+    c.mode = mode;
+    c.playerSide = side;
+    c.level = level;
+    return c;
+}
+
+constexpr auto kTwo = PlayChoice::Mode::kTwoPlayers;
+constexpr auto kComputer = PlayChoice::Mode::kAgainstComputer;
+constexpr auto kEasy = PlayChoice::Level::kEasy;
+constexpr auto kMedium = PlayChoice::Level::kMedium;
+constexpr auto kHard = PlayChoice::Level::kHard;
 
 struct Press
 {
@@ -75,24 +134,40 @@ const ScreenCase kScreenCases[] = {
     {"OtherKeysDoNothingOnTheLanguageScreen",
      {{KeyCodes::kSpace, ' '},
       {KeyCodes::kUp, 0},
+      {KeyCodes::kDown, 0},
       {KeyCodes::kA, 'a'},
       {KeyCodes::kF1, 0},
       {KeyCodes::kY, 'y'}},
      30, {"Flickpit/Menu4"}, "ITA", 0, 0, 0},
-    {"ReturnConfirmsItalian", {{KeyCodes::kReturn, 0}}, 31, {"Flickpit/Menu6"}, "ITA", 0, 1, 0},
-    {"ReturnAfterRightConfirmsEnglish", {{KeyCodes::kRight, 0}, {KeyCodes::kReturn, 0}}, 31,
-     {"Flickpit/Menu5"}, "ENG", 1, 0, 1},
+    {"ReturnConfirmsItalian", {{KeyCodes::kReturn, 0}}, 32, {"Flickpit/Giocatori"}, "ITA", 0, 1,
+     0},
+    {"ReturnAfterRightConfirmsEnglish", {{KeyCodes::kRight, 0}, {KeyCodes::kReturn, 0}}, 32,
+     {"Flickpit/Giocatori"}, "ENG", 1, 0, 1},
+    {"OtherKeysDoNothingOnThePlayersScreen",
+     {{KeyCodes::kReturn, 0},
+      {KeyCodes::kSpace, ' '},
+      {KeyCodes::kA, 'a'},
+      {KeyCodes::kF1, 0},
+      {KeyCodes::kY, 'y'},
+      {KeyCodes::kN, 'n'}},
+     32, {"Flickpit/Giocatori"}, "ITA", 0, 1, 0},
+    {"ReturnOnThePlayersScreenShowsTheInstructions",
+     {{KeyCodes::kReturn, 0}, {KeyCodes::kReturn, 0}}, 31, {"Flickpit/Menu6"}, "ITA", 0, 1, 0},
     {"OtherKeysDoNothingOnTheInstructions",
      {{KeyCodes::kReturn, 0},
+      {KeyCodes::kReturn, 0},
       {KeyCodes::kLeft, 0},
       {KeyCodes::kRight, 0},
+      {KeyCodes::kUp, 0},
       {KeyCodes::kSpace, ' '},
       {KeyCodes::kN, 'n'}},
      31, {"Flickpit/Menu6"}, "ITA", 0, 1, 0},
-    {"ReturnOnTheInstructionsStartsTheMatch", {{KeyCodes::kReturn, 0}, {KeyCodes::kReturn, 0}},
-     1, {}, "ITA", 0, 1, 0},
+    {"ReturnOnTheInstructionsStartsTheMatch",
+     {{KeyCodes::kReturn, 0}, {KeyCodes::kReturn, 0}, {KeyCodes::kReturn, 0}}, 1, {}, "ITA", 0,
+     1, 0},
     {"ReturnPressedOnceMoreStartsTheMatchOnce",
      {{KeyCodes::kRight, 0},
+      {KeyCodes::kReturn, 0},
       {KeyCodes::kReturn, 0},
       {KeyCodes::kReturn, 0},
       {KeyCodes::kReturn, 0},
@@ -123,12 +198,21 @@ TEST_P(StartScreensTest, KeysLeadThroughTheScreens)
     EXPECT_EQ(app.mSound->timesStarted("engAnthem.mid"), c.englishAnthems);
     EXPECT_FALSE(app.mKeyboard->mQuit);
 
-    if (c.phase >= 31 || c.phase == 1)
+    if (c.phase != GamePhase::kLanguageScreen)
     {
         // The language is settled: its pictures are let go.
         EXPECT_FALSE(textureLoaded("English.jpg"));
         EXPECT_FALSE(textureLoaded("Italiano.jpg"));
         EXPECT_EQ(app.mEnglishOverlay, nullptr);
+    }
+    if (c.phase == GamePhase::kInstructionsScreen || c.phase == 1)
+    {
+        // So are those of the players screen.
+        for (const char* t : {"giocatoriIta.jpg", "giocatoriEng.jpg", "sceltaIta.png",
+                              "sceltaEng.png", "rigaScelta.png", "velo.png"})
+            EXPECT_FALSE(textureLoaded(t)) << t;
+        EXPECT_EQ(Ogre::OverlayManager::getSingleton().getByName("Flickpit/Giocatori"), nullptr);
+        EXPECT_EQ(app.mPlayChoice.mode, PlayChoice::Mode::kTwoPlayers);
     }
     if (c.phase == 1)
     {
@@ -153,45 +237,347 @@ TEST_P(StartScreensTest, KeysLeadThroughTheScreens)
 INSTANTIATE_TEST_SUITE_P(Sequences, StartScreensTest, ::testing::ValuesIn(kScreenCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class StartScreenEscapeTest : public WindowedGameTest, public ::testing::WithParamInterface<int>
+// Escape on each screen: how many Returns lead there, and its phase.
+class StartScreensEscapeTest : public WindowedGameTest,
+                              public ::testing::WithParamInterface<std::pair<int, int>>
 {
 };
 
-TEST_P(StartScreenEscapeTest, EscapeEndsTheLoop)
+TEST_P(StartScreensEscapeTest, EscapeEndsTheLoop)
 {
-    const int returns = GetParam();
+    const int returns = GetParam().first;
     for (int i = 0; i < returns; ++i)
         input.tap(KeyCodes::kReturn);
     ASSERT_TRUE(renderFrames(2));
-    ASSERT_EQ(gamePhase, 30 + returns);
+    ASSERT_EQ(gamePhase, GetParam().second);
     input.tap(KeyCodes::kEscape);
     EXPECT_FALSE(renderFrames(1));
 }
 
-INSTANTIATE_TEST_SUITE_P(FromBothScreens, StartScreenEscapeTest, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(FromEveryScreen, StartScreensEscapeTest,
+                         ::testing::Values(std::make_pair(0, GamePhase::kLanguageScreen),
+                                           std::make_pair(1, GamePhase::kPlayersScreen),
+                                           std::make_pair(2, GamePhase::kInstructionsScreen)));
 
-class StartScreenPicturesTest : public WindowedGameTest,
-                                public ::testing::WithParamInterface<std::string>
+namespace
+{
+// Keys on the players screen, and what it then shows: the choice lit, the
+// row framed (0 to 2), the clicks heard there.
+struct PlayersCase
+{
+    const char* name;
+    const char* language;
+    std::vector<int> keys;
+    PlayChoice lit;
+    int framedRow;
+    int clicks;
+};
+
+std::ostream& operator<<(std::ostream& os, const PlayersCase& c)
+{
+    return os << c.name;
+}
+
+const int kUp = KeyCodes::kUp;
+const int kDown = KeyCodes::kDown;
+const int kLeft = KeyCodes::kLeft;
+const int kRight = KeyCodes::kRight;
+
+const PlayersCase kPlayersCases[] = {
+    {"ItalianTwoPlayersAtFirst", "ITA", {}, choice(kTwo, "OpenGL", kMedium), 0, 0},
+    {"ItalianDownStaysOnTopWithTwoPlayers", "ITA", {kDown, kDown, kUp, kLeft},
+     choice(kTwo, "OpenGL", kMedium), 0, 0},
+    {"ItalianAgainstTheComputer", "ITA", {kRight, kRight}, choice(kComputer, "OpenGL", kMedium),
+     0, 1},
+    {"ItalianDirectXEasy", "ITA", {kRight, kDown, kRight, kDown, kLeft, kLeft, kDown},
+     choice(kComputer, "Direct-X", kEasy), 2, 3},
+    {"ItalianHardAtMost", "ITA", {kRight, kDown, kDown, kRight, kRight, kRight},
+     choice(kComputer, "OpenGL", kHard), 2, 2},
+    {"ItalianBackToTwoPlayersKeepsTheSide", "ITA", {kRight, kDown, kRight, kUp, kLeft, kDown},
+     choice(kTwo, "Direct-X", kMedium), 0, 3},
+    {"EnglishTwoPlayersAtFirst", "ENG", {}, choice(kTwo, "OpenGL", kMedium), 0, 0},
+    {"EnglishDirectXHard", "ENG", {kRight, kDown, kRight, kDown, kRight},
+     choice(kComputer, "Direct-X", kHard), 2, 3},
+    {"EnglishOpenGLEasyAndBackToTheTop", "ENG",
+     {kRight, kDown, kDown, kLeft, kLeft, kUp, kUp, kUp}, choice(kComputer, "OpenGL", kEasy), 0,
+     2},
+    {"EnglishSideThereAndBack", "ENG", {kRight, kDown, kRight, kLeft},
+     choice(kComputer, "OpenGL", kMedium), 1, 3},
+};
+
+// The pieces the player should see for a lit choice and a framed row.
+std::vector<std::string> expectedPieces(const PlayChoice& lit, int framedRow)
+{
+    const bool two = lit.mode == PlayChoice::Mode::kTwoPlayers;
+    const char* levels[] = {"Facile", "Medio", "Difficile"};
+    return {std::string("Flickpit/Giocatori/Riga") + std::to_string(framedRow),
+            two ? "Flickpit/Giocatori/DueGiocatori" : "Flickpit/Giocatori/ControComputer",
+            lit.playerSide == "OpenGL" ? "Flickpit/Giocatori/OpenGL"
+                                       : "Flickpit/Giocatori/DirectX",
+            std::string("Flickpit/Giocatori/") + levels[int(lit.level)]};
+}
+
+// The kept file's lines for a language and a choice.
+std::string keptText(const std::string& language, const PlayChoice& c)
+{
+    const char* levels[] = {"easy", "medium", "hard"};
+    return "language=" + language + "\nmode=" +
+           (c.mode == PlayChoice::Mode::kTwoPlayers ? "two" : "computer") +
+           "\nside=" + c.playerSide + "\nlevel=" + levels[int(c.level)] + "\n";
+}
+} // namespace
+
+class StartScreensPlayersTest : public WindowedGameTest,
+                          public ::testing::WithParamInterface<PlayersCase>
 {
 };
 
-// The screens as the player sees them, in each language.
-TEST_P(StartScreenPicturesTest, LanguageAndInstructions)
+// The arrows move the frame and light the choices; Return confirms what is
+// lit, keeps it in the player's folder with the language, and shows the
+// instructions.
+TEST_P(StartScreensPlayersTest, ArrowsLightAChoiceAndReturnConfirmsIt)
 {
-    const bool english = GetParam() == "ENG";
-    const std::string suffix = english ? "english" : "italiano";
+    const PlayersCase& c = GetParam();
+    const bool english = std::string(c.language) == "ENG";
+    if (english)
+        input.tap(KeyCodes::kRight);
+    input.tap(KeyCodes::kReturn);
+    ASSERT_TRUE(renderFrames(2));
+    ASSERT_EQ(gamePhase, GamePhase::kPlayersScreen);
+    const int clicksBefore = app.mSound->timesStarted("click.wav");
+    for (int key : c.keys)
+        input.tap(key);
+    ASSERT_TRUE(renderFrames(3));
+    saveScreenshot(std::string("start-players-") + c.name);
+
+    std::vector<std::string> expected = expectedPieces(c.lit, c.framedRow);
+    if (c.lit.mode == PlayChoice::Mode::kTwoPlayers)
+        expected.push_back("Flickpit/Giocatori/Velo");
+    EXPECT_EQ(shownPieces(), expected);
+    EXPECT_EQ(app.mSound->timesStarted("click.wav") - clicksBefore, c.clicks);
+    EXPECT_EQ(describe(app.mPlayChoice), describe(PlayChoice())) << "set before it is confirmed";
+    const std::string language = english ? "ENG" : "ITA";
+    EXPECT_EQ(fileText(KeptChoices::kFileName), "language=" + language + "\n")
+        << "the language is kept once confirmed";
+
+    input.tap(KeyCodes::kReturn);
+    ASSERT_TRUE(renderFrames(2));
+    EXPECT_EQ(gamePhase, GamePhase::kInstructionsScreen);
+    EXPECT_EQ(visibleMenus(),
+              std::vector<std::string>{english ? "Flickpit/Menu5" : "Flickpit/Menu6"});
+    EXPECT_EQ(describe(app.mPlayChoice), describe(c.lit));
+    EXPECT_EQ(fileText(KeptChoices::kFileName), keptText(language, c.lit));
+    EXPECT_EQ(app.mSound->timesStarted("click.wav") - clicksBefore, c.clicks);
+    saveScreenshot(std::string("start-players-") + c.name + "-instructions");
+
+    input.tap(KeyCodes::kReturn);
+    ASSERT_TRUE(renderFrames(2));
+    EXPECT_EQ(gamePhase, GamePhase::kChooseFigure);
+    EXPECT_EQ(describe(app.mPlayChoice), describe(c.lit));
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, StartScreensPlayersTest, ::testing::ValuesIn(kPlayersCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace
+{
+// A start.cfg in the player's folder before the game starts (or a folder
+// in its place), and what the start screens then light and keep.
+struct KeptCase
+{
+    const char* name;
+    const char* file; // nullptr: a folder named start.cfg
+    const char* litLanguage;
+    PlayChoice lit;
+    const char* keptAfter; // the file after Return on both screens; nullptr: still a folder
+};
+
+std::ostream& operator<<(std::ostream& os, const KeptCase& c)
+{
+    return os << c.name;
+}
+
+const KeptCase kKeptCases[] = {
+    {"EnglishAgainstTheComputerOnDirectXHard",
+     "language=ENG\nmode=computer\nside=Direct-X\nlevel=hard\n", "ENG",
+     choice(kComputer, "Direct-X", kHard),
+     "language=ENG\nmode=computer\nside=Direct-X\nlevel=hard\n"},
+    {"ItalianAgainstTheComputerOnOpenGLEasy",
+     "mode=computer\nlevel=easy\nside=OpenGL\nlanguage=ITA\n", "ITA",
+     choice(kComputer, "OpenGL", kEasy),
+     "mode=computer\nlevel=easy\nside=OpenGL\nlanguage=ITA\n"},
+    {"TwoPlayersKeepTheSideAndLevelForLater",
+     "language=ENG\nmode=two\nside=Direct-X\nlevel=easy\n", "ENG",
+     choice(kTwo, "Direct-X", kEasy), "language=ENG\nmode=two\nside=Direct-X\nlevel=easy\n"},
+    {"DamagedLinesReadAsTheFirstStart",
+     "language=FRA\nmode = computer!\nside=directx\nlevel=\n\x01\x02garbage\n# mode=computer\n",
+     "ITA", choice(kTwo, "OpenGL", kMedium),
+     "language=ITA\nmode=two\nside=OpenGL\nlevel=medium\n"},
+    {"AFolderInItsPlace", nullptr, "ITA", choice(kTwo, "OpenGL", kMedium), nullptr},
+};
+} // namespace
+
+class StartScreensKeptChoicesTest : public WindowedGameTest,
+                                    public ::testing::WithParamInterface<KeptCase>
+{
+protected:
+    std::string runFolder() const override
+    {
+        const std::string folder = WindowedGameTest::runFolder();
+        const std::filesystem::path kept = std::filesystem::path(folder) / KeptChoices::kFileName;
+        if (GetParam().file)
+            std::ofstream(kept) << GetParam().file;
+        else
+            std::filesystem::create_directory(kept);
+        return folder;
+    }
+};
+
+// The choices made last are lit at the next start; Return on both screens
+// confirms them as they were. A file that cannot be kept is told, and the
+// game goes on.
+TEST_P(StartScreensKeptChoicesTest, TheChoicesMadeLastAreLit)
+{
+    const KeptCase& c = GetParam();
+    ASSERT_TRUE(renderFrames(3));
+    const bool english = std::string(c.litLanguage) == "ENG";
+    EXPECT_EQ(visibleMenus(),
+              std::vector<std::string>{english ? "Flickpit/Menu" : "Flickpit/Menu4"});
+    EXPECT_EQ(app.mLanguage, c.litLanguage);
+    saveScreenshot(std::string("start-kept-") + c.name + "-language");
+
+    ::testing::internal::CaptureStderr();
+    input.tap(KeyCodes::kReturn);
+    ASSERT_TRUE(renderFrames(3));
+    ASSERT_EQ(gamePhase, GamePhase::kPlayersScreen);
+    std::vector<std::string> expected = expectedPieces(c.lit, 0);
+    if (c.lit.mode == PlayChoice::Mode::kTwoPlayers)
+        expected.push_back("Flickpit/Giocatori/Velo");
+    EXPECT_EQ(shownPieces(), expected);
+    saveScreenshot(std::string("start-kept-") + c.name + "-players");
+
+    input.tap(KeyCodes::kReturn);
+    ASSERT_TRUE(renderFrames(2));
+    const std::string stderrText = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(gamePhase, GamePhase::kInstructionsScreen);
+    EXPECT_EQ(describe(app.mPlayChoice), describe(c.lit));
+    EXPECT_EQ(app.mSound->timesStarted("click.wav"), 0);
+    if (c.keptAfter)
+    {
+        EXPECT_EQ(fileText(KeptChoices::kFileName), c.keptAfter);
+        EXPECT_EQ(stderrText, "");
+    }
+    else
+    {
+        EXPECT_TRUE(std::filesystem::is_directory(KeptChoices::kFileName));
+        const std::string line = "Start screens: \"" +
+                                 std::filesystem::absolute(KeptChoices::kFileName).string() +
+                                 "\" cannot be written (a folder is in its place); the choices "
+                                 "made are not kept for the next game.\n";
+        EXPECT_EQ(stderrText, line + line) << "once for the language, once for who plays";
+    }
+    // Nothing else is left in the folder.
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos)
+            << entry.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, StartScreensKeptChoicesTest, ::testing::ValuesIn(kKeptCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A language and a window size.
+class StartScreensPicturesTest
+    : public WindowedGameTest,
+      public ::testing::WithParamInterface<std::pair<std::string, std::string>>
+{
+protected:
+    void SetUp() override
+    {
+        mVideoMode = GetParam().second;
+        WindowedGameTest::SetUp();
+    }
+};
+
+namespace
+{
+// Every shown piece of the players screen lies inside the window with the
+// shape it has in the 1024 x 768 picture.
+void expectPlayersScreenFits(const std::string& stage)
+{
+    SCOPED_TRACE(stage);
+    const OverlayRect window = OverlayRect::viewport();
+    const OverlayRect background = OverlayRect::of("Flickpit/Giocatori/Sfondo");
+    EXPECT_TRUE(background.contains(window) && window.contains(background)) << background;
+    const float scaleX = window.right / 1024.0f;
+    const float scaleY = window.bottom / 768.0f;
+    EXPECT_NEAR(scaleX, scaleY, 0.01f) << "the picture is stretched";
+    struct Piece
+    {
+        const char* name;
+        float width, height; // in the picture
+    };
+    const Piece kPieces[] = {{"Riga", 864, 118},         {"DueGiocatori", 400, 72},
+                             {"ControComputer", 400, 72}, {"OpenGL", 400, 72},
+                             {"DirectX", 400, 72},        {"Facile", 264, 72},
+                             {"Medio", 264, 72},          {"Difficile", 264, 72},
+                             {"Velo", 864, 246}};
+    for (const std::string& name : shownPieces())
+        for (const Piece& p : kPieces)
+            if (name.find(std::string("/") + p.name) != std::string::npos)
+            {
+                const OverlayRect r = OverlayRect::of(name);
+                EXPECT_TRUE(window.contains(r)) << r;
+                EXPECT_NEAR(r.right - r.left, p.width * scaleX, 1.0f) << r;
+                EXPECT_NEAR(r.bottom - r.top, p.height * scaleY, 1.0f) << r;
+            }
+}
+} // namespace
+
+// The screens as the player sees them, in each language and window size:
+// a screenshot of each stage.
+TEST_P(StartScreensPicturesTest, EveryScreen)
+{
+    const bool english = GetParam().first == "ENG";
+    const std::string suffix = std::string(english ? "english" : "italiano") +
+                               (mVideoMode.empty() ? "" : "-800x600");
+    if (!mVideoMode.empty())
+    {
+        ASSERT_EQ(app.mWindow->getWidth(), 800u);
+    }
     if (english)
         input.tap(KeyCodes::kRight);
     ASSERT_TRUE(renderFrames(3));
-    EXPECT_EQ(visibleMenus(), std::vector<std::string>{english ? "Flickpit/Menu" : "Flickpit/Menu4"});
+    EXPECT_EQ(visibleMenus(),
+              std::vector<std::string>{english ? "Flickpit/Menu" : "Flickpit/Menu4"});
     saveScreenshot("start-language-" + suffix);
+
     input.tap(KeyCodes::kReturn);
     ASSERT_TRUE(renderFrames(3));
-    EXPECT_EQ(visibleMenus(), std::vector<std::string>{english ? "Flickpit/Menu5" : "Flickpit/Menu6"});
+    EXPECT_EQ(visibleMenus(), std::vector<std::string>{"Flickpit/Giocatori"});
+    expectPlayersScreenFits("two players");
+    saveScreenshot("start-players-" + suffix);
+
+    for (int key : {KeyCodes::kRight, KeyCodes::kDown, KeyCodes::kRight, KeyCodes::kDown})
+        input.tap(key);
+    ASSERT_TRUE(renderFrames(3));
+    expectPlayersScreenFits("against the computer");
+    saveScreenshot("start-players-computer-" + suffix);
+
+    input.tap(KeyCodes::kReturn);
+    ASSERT_TRUE(renderFrames(3));
+    EXPECT_EQ(visibleMenus(),
+              std::vector<std::string>{english ? "Flickpit/Menu5" : "Flickpit/Menu6"});
     saveScreenshot("start-instructions-" + suffix);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, StartScreenPicturesTest, ::testing::Values("ITA", "ENG"));
+INSTANTIATE_TEST_SUITE_P(LanguagesAndSizes, StartScreensPicturesTest,
+                         ::testing::Values(std::make_pair("ITA", ""), std::make_pair("ENG", ""),
+                                           std::make_pair("ITA", "800 x 600"),
+                                           std::make_pair("ENG", "800 x 600")),
+                         [](const auto& info) {
+                             return info.param.first +
+                                    (info.param.second.empty() ? "" : "Small");
+                         });
 
 using QuestionButtonsTest = WindowedGameTest;
 

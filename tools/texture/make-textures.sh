@@ -405,6 +405,117 @@ instructions() {
     $IM "${args[@]}" -quality 90 "${STRIP[@]}" "$out"
 }
 
+# ------------------------------------------------------ players screen
+# Three rows of tiles inside the start screens' box: who plays, the side
+# the one player takes and the computer's level. The background holds every
+# tile unlit; the lit tiles, one per choice, come from an atlas that the
+# overlay lays over them, and a frame marks the row the arrows act on. The
+# places below stand in media/overlays/Flickpit.overlay too, as fractions
+# of 1024 x 768; the atlas slots as its uv_coords.
+ROW_LEFT=80 ROW_WIDTH=864 ROW_HEIGHT=118
+ROW_TOPS=(244 372 500)
+TILE_HEIGHT=72 TILE_DOWN=38          # a row's tiles, below its frame's top
+WIDE_TILE=400 NARROW_TILE=264        # two tiles a row, or three
+WIDE_X=(100 524)
+NARROW_X=(100 380 660)
+ATLAS_ROW=80                         # the atlas: one row of lit tiles per row
+
+# A tile: out, width, label, second line ("" for none), lit (1) or not
+# (0), then the two shirt colours of a side ("" for none).
+tile() {
+    local out=$1 w=$2 label=$3 sub=$4 lit=$5 shirt1=${6:-} shirt2=${7:-}
+    local h=$TILE_HEIGHT fill stroke width text
+    if (( lit )); then
+        fill='#ffd23a40' stroke='#ffd23a' width=5 text='#ffe680'
+    else
+        fill='#0a0f1cb0' stroke='#7a8296' width=2 text='#8a93a8'
+    fi
+    local args=(-size ${w}x${h} xc:none -fill "$fill" -draw "roundrectangle 3,3 $((w - 4)),$((h - 4)) 14,14"
+        -fill none -stroke "$stroke" -strokewidth "$width"
+        -draw "roundrectangle 4,4 $((w - 5)),$((h - 5)) 13,13" -stroke none)
+    local centre=0
+    if [ -n "$shirt1" ]; then
+        # A shirt of the side's colours, stripes down it, at the tile's left.
+        args+=(-fill "$shirt1" -draw "roundrectangle 22,16 58,56 5,5"
+            -fill "$shirt2" -draw "rectangle 31,16 36,56" -draw "rectangle 44,16 49,56"
+            -fill none -stroke '#10101a' -strokewidth 2 -draw "roundrectangle 22,16 58,56 5,5"
+            -stroke none)
+        (( lit )) || args+=(-fill '#0a0f1c99' -draw "roundrectangle 21,15 59,57 5,5")
+        centre=22
+    fi
+    args+=(-gravity north -font "$BOLD" -fill "$text")
+    if [ -n "$sub" ]; then
+        args+=(-pointsize 25 -annotate +$centre+8 "$label"
+            -font "$SANS" -pointsize 16 -annotate +$centre+42 "$sub")
+    else
+        args+=(-pointsize 27 -annotate +$centre+18 "$label")
+    fi
+    $IM "${args[@]}" "$out"
+}
+
+# The tiles of one language, lit or not: t_<lit>_<row>_<n>.png in $TMP.
+playerTiles() {
+    local lit=$1 two=$2 twoSub=$3 computer=$4 computerSub=$5 openglSub=$6 directxSub=$7
+    shift 7
+    tile "$TMP/t_${lit}_0_0.png" $WIDE_TILE "$two" "$twoSub" "$lit"
+    tile "$TMP/t_${lit}_0_1.png" $WIDE_TILE "$computer" "$computerSub" "$lit"
+    tile "$TMP/t_${lit}_1_0.png" $WIDE_TILE 'OpenGL' "$openglSub" "$lit" "$HOME1" "$HOME2"
+    tile "$TMP/t_${lit}_1_1.png" $WIDE_TILE 'Direct-X' "$directxSub" "$lit" "$AWAY1" "$AWAY2"
+    local k
+    for k in 0 1 2; do
+        tile "$TMP/t_${lit}_2_$k.png" $NARROW_TILE "$1" '' "$lit"
+        shift
+    done
+}
+
+# The players screen of one language: the background with the unlit tiles
+# and the atlas of the lit ones.
+playersScreen() {
+    local background=$1 atlas=$2 title=$3 footer=$4 row0=$5 row1=$6 row2=$7
+    shift 7
+    playerTiles 0 "$@"
+    playerTiles 1 "$@"
+    local labels=("$row0" "$row1" "$row2")
+    local args=("$TMP/backdrop.png" -fill '#0000009a' -draw "roundrectangle 60,180 964,700 18,18"
+        -fill none -stroke '#ffd23a' -strokewidth 2 -draw "roundrectangle 61,181 963,699 17,17"
+        -stroke none -font "$BOLD" -pointsize 34 -fill white -gravity north -annotate +0+192 "$title"
+        -gravity northwest -font "$BOLD" -pointsize 19 -fill '#ffd23a')
+    local row k
+    for row in 0 1 2; do
+        args+=(-annotate +$((ROW_LEFT + 22))+$((ROW_TOPS[row] + 8)) "${labels[row]}")
+    done
+    local atlas_args=(-size 1024x256 xc:none)
+    for row in 0 1 2; do
+        local xs=("${WIDE_X[@]}")
+        (( row == 2 )) && xs=("${NARROW_X[@]}")
+        for k in "${!xs[@]}"; do
+            args+=("$TMP/t_0_${row}_$k.png" -geometry +${xs[k]}+$((ROW_TOPS[row] + TILE_DOWN)) -composite)
+            local slot=$WIDE_TILE
+            (( row == 2 )) && slot=$NARROW_TILE
+            atlas_args+=("$TMP/t_1_${row}_$k.png" -geometry +$((k * slot))+$((row * ATLAS_ROW)) -composite)
+        done
+    done
+    args+=(-gravity north -font "$SANS" -pointsize 23 -fill '#ffe680' -annotate +0+644 "$footer")
+    $IM "${args[@]}" -quality 90 "${STRIP[@]}" "$background"
+    $IM "${atlas_args[@]}" "${STRIP[@]}" PNG32:"$atlas"
+}
+
+# The frame of the row the arrows act on, and the veil over the rows that
+# only count against the computer.
+playersScreenMarks() {
+    $IM -size ${ROW_WIDTH}x${ROW_HEIGHT} xc:none \
+        -fill '#ffffff14' -draw "roundrectangle 2,2 $((ROW_WIDTH - 3)),$((ROW_HEIGHT - 3)) 16,16" \
+        -fill none -stroke '#ffd23a' -strokewidth 3 \
+        -draw "roundrectangle 2,2 $((ROW_WIDTH - 3)),$((ROW_HEIGHT - 3)) 16,16" \
+        -stroke none -fill '#ffd23a' -draw "polygon 6,49 16,59 6,69" \
+        -draw "polygon $((ROW_WIDTH - 7)),49 $((ROW_WIDTH - 17)),59 $((ROW_WIDTH - 7)),69" \
+        "${STRIP[@]}" PNG32:"$OUT/rigaScelta.png"
+    local h=$((ROW_TOPS[2] + ROW_HEIGHT - ROW_TOPS[1]))
+    $IM -size ${ROW_WIDTH}x$h xc:none \
+        -fill '#05080eb0' -draw "roundrectangle 0,0 $((ROW_WIDTH - 1)),$((h - 1)) 16,16" \
+        "${STRIP[@]}" PNG32:"$OUT/velo.png"
+}
+
 startScreens() {
     backdrop
     flagItaly
@@ -435,6 +546,17 @@ startScreens() {
         'Y / N|Rispondi all'"'"'arbitro, o clicca i pulsanti SI / NO' \
         'CTRL|Tienilo premuto per fermare la scheda della pedina puntata' \
         'ESC|Esci dal gioco'
+    playersScreen "$OUT/giocatoriIta.jpg" "$OUT/sceltaIta.png" 'CHI GIOCA?' \
+        '↑  ↓   riga          ←  →   scegli          INVIO   conferma' \
+        'GIOCATORI' 'LA TUA SQUADRA' 'LIVELLO DEL COMPUTER' \
+        'Due giocatori' 'sullo stesso computer' 'Contro il computer' 'un giocatore' \
+        "batte il calcio d'inizio" 'gioca per seconda' 'Facile' 'Medio' 'Difficile'
+    playersScreen "$OUT/giocatoriEng.jpg" "$OUT/sceltaEng.png" 'WHO PLAYS?' \
+        '↑  ↓   row          ←  →   choose          RETURN   confirm' \
+        'PLAYERS' 'YOUR SIDE' "THE COMPUTER'S LEVEL" \
+        'Two players' 'on one computer' 'Against the computer' 'one player' \
+        'kicks off' 'plays second' 'Easy' 'Medium' 'Hard'
+    playersScreenMarks
 }
 
 # ------------------------------------------------------------- ceremony

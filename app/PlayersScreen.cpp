@@ -1,0 +1,184 @@
+#include "app/PlayersScreen.h"
+
+#include "app/Application.h"
+#include "platform/KeyCodes.h"
+#include "sound/SoundManager.h"
+
+#include <OgreTextureManager.h>
+#include <Overlay/OgreOverlay.h>
+#include <Overlay/OgreOverlayElement.h>
+#include <Overlay/OgreOverlayManager.h>
+
+#include <iterator>
+
+namespace
+{
+const char* const kOverlay = "Flickpit/Giocatori";
+const char* const kBackground = "Flickpit/Giocatori/Sfondo";
+const char* const kVeil = "Flickpit/Giocatori/Velo";
+const char* const kRowFrames[] = {"Flickpit/Giocatori/Riga0", "Flickpit/Giocatori/Riga1",
+                                  "Flickpit/Giocatori/Riga2"};
+
+// The lit tiles, each with the choice it shows.
+const char* const kTwoPlayersTile = "Flickpit/Giocatori/DueGiocatori";
+const char* const kComputerTile = "Flickpit/Giocatori/ControComputer";
+const char* const kOpenGLTile = "Flickpit/Giocatori/OpenGL";
+const char* const kDirectXTile = "Flickpit/Giocatori/DirectX";
+struct LevelTile
+{
+    PlayChoice::Level level;
+    const char* tile;
+};
+const LevelTile kLevelTiles[] = {{PlayChoice::Level::kEasy, "Flickpit/Giocatori/Facile"},
+                                 {PlayChoice::Level::kMedium, "Flickpit/Giocatori/Medio"},
+                                 {PlayChoice::Level::kHard, "Flickpit/Giocatori/Difficile"}};
+
+// The pictures of each language: background and lit tiles.
+struct Pictures
+{
+    const char* language;
+    const char* background;
+    const char* tiles;
+};
+const Pictures kPictures[] = {{"ITA", "Flickpit/GiocatoriIta", "Flickpit/SceltaIta"},
+                              {"ENG", "Flickpit/GiocatoriEng", "Flickpit/SceltaEng"}};
+const char* const kTextures[] = {"giocatoriIta.jpg", "giocatoriEng.jpg", "sceltaIta.png",
+                                 "sceltaEng.png",    "rigaScelta.png",   "velo.png"};
+
+Ogre::OverlayElement* element(const std::string& name)
+{
+    return Ogre::OverlayManager::getSingleton().getOverlayElement(name);
+}
+
+void showIf(const char* name, bool shown)
+{
+    if (shown)
+        element(name)->show();
+    else
+        element(name)->hide();
+}
+
+const char* const kOpenGL = "OpenGL";
+const char* const kDirectX = "Direct-X";
+} // namespace
+
+void PlayersScreen::show(const std::string& language, const PlayChoice& lit)
+{
+    mOverlay = Ogre::OverlayManager::getSingleton().getByName(kOverlay);
+    if (!mOverlay)
+        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
+                    std::string("Cannot find the overlay ") + kOverlay, "PlayersScreen");
+    for (const Pictures& p : kPictures)
+        if (language == p.language)
+        {
+            element(kBackground)->setMaterialName(p.background);
+            for (const char* tile : {kTwoPlayersTile, kComputerTile, kOpenGLTile, kDirectXTile})
+                element(tile)->setMaterialName(p.tiles);
+            for (const LevelTile& t : kLevelTiles)
+                element(t.tile)->setMaterialName(p.tiles);
+        }
+    mLit = lit;
+    mRow = Row::kPlayers;
+    showLitChoice();
+    mOverlay->show();
+}
+
+void PlayersScreen::keyPressed(int key)
+{
+    if (key == KeyCodes::kUp)
+        frameRowAbove();
+    else if (key == KeyCodes::kDown)
+        frameRowBelow();
+    else if (key == KeyCodes::kLeft)
+        chooseLeft();
+    else if (key == KeyCodes::kRight)
+        chooseRight();
+}
+
+void PlayersScreen::close()
+{
+    if (!mOverlay)
+        return;
+    Ogre::OverlayManager::getSingleton().destroy(mOverlay);
+    mOverlay = nullptr;
+    for (const char* name : kTextures)
+    {
+        Ogre::TexturePtr texture = Ogre::TextureManager::getSingleton().getByName(
+            name, Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
+        if (texture)
+            texture->unload();
+    }
+}
+
+void PlayersScreen::frameRowAbove()
+{
+    if (mRow == Row::kLevel)
+        mRow = Row::kSide;
+    else if (mRow == Row::kSide)
+        mRow = Row::kPlayers;
+    showLitChoice();
+}
+
+void PlayersScreen::frameRowBelow()
+{
+    if (mLit.mode != PlayChoice::Mode::kAgainstComputer)
+        return;
+    if (mRow == Row::kPlayers)
+        mRow = Row::kSide;
+    else if (mRow == Row::kSide)
+        mRow = Row::kLevel;
+    showLitChoice();
+}
+
+void PlayersScreen::chooseLeft()
+{
+    PlayChoice next = mLit;
+    if (mRow == Row::kPlayers)
+        next.mode = PlayChoice::Mode::kTwoPlayers;
+    else if (mRow == Row::kSide)
+        next.playerSide = kOpenGL;
+    else if (mLit.level == PlayChoice::Level::kHard)
+        next.level = PlayChoice::Level::kMedium;
+    else
+        next.level = PlayChoice::Level::kEasy;
+    light(next);
+}
+
+void PlayersScreen::chooseRight()
+{
+    PlayChoice next = mLit;
+    if (mRow == Row::kPlayers)
+        next.mode = PlayChoice::Mode::kAgainstComputer;
+    else if (mRow == Row::kSide)
+        next.playerSide = kDirectX;
+    else if (mLit.level == PlayChoice::Level::kEasy)
+        next.level = PlayChoice::Level::kMedium;
+    else
+        next.level = PlayChoice::Level::kHard;
+    light(next);
+}
+
+void PlayersScreen::light(const PlayChoice& choice)
+{
+    const bool changed = choice.mode != mLit.mode || choice.playerSide != mLit.playerSide ||
+                         choice.level != mLit.level;
+    if (!changed)
+        return;
+    mLit = choice;
+    showLitChoice();
+    app.mSound->playClick();
+}
+
+void PlayersScreen::showLitChoice()
+{
+    const bool twoPlayers = mLit.mode == PlayChoice::Mode::kTwoPlayers;
+    showIf(kTwoPlayersTile, twoPlayers);
+    showIf(kComputerTile, !twoPlayers);
+    showIf(kOpenGLTile, mLit.playerSide != kDirectX);
+    showIf(kDirectXTile, mLit.playerSide == kDirectX);
+    for (const LevelTile& t : kLevelTiles)
+        showIf(t.tile, mLit.level == t.level);
+    for (std::size_t row = 0; row < std::size(kRowFrames); ++row)
+        showIf(kRowFrames[row], std::size_t(mRow) == row);
+    showIf(kVeil, twoPlayers);
+}
