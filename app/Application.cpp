@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include "ai/ComputerPlayer.h"
+
 #include "app/CameraPlacement.h"
 #include "app/ConfigFileCheck.h"
 #include "app/GuiFrameListener.h"
@@ -33,7 +35,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <exception>
+#include <random>
 
 Application app;
 
@@ -74,6 +78,11 @@ void Application::shutdown()
     gDebugListener = nullptr;
     delete mEventProcessor;
     mEventProcessor = nullptr;
+    // The computer's copy of the match has a scene of the engine's own.
+    if (mSeats)
+        mSeats->seat(mPlayChoice.computerSide(), nullptr);
+    delete mComputer;
+    mComputer = nullptr;
     delete mMouse;
     mMouse = nullptr;
     delete mKeyboard;
@@ -187,6 +196,21 @@ bool Application::setup()
     mSound = new SoundManager();
 
     return true;
+}
+
+void Application::seatPlayers()
+{
+    if (mPlayChoice.mode != PlayChoice::Mode::kAgainstComputer || mComputer)
+        return;
+    const std::uint32_t seed = std::random_device()();
+    const Level level = mPlayChoice.level == PlayChoice::Level::kEasy     ? Level::kEasy
+                        : mPlayChoice.level == PlayChoice::Level::kMedium ? Level::kMedium
+                                                                          : Level::kHard;
+    mComputer = new ComputerPlayer(mPlayChoice.computerSide(), level, seed);
+    mSeats->seat(mPlayChoice.computerSide(), mComputer);
+    Ogre::LogManager::getSingleton().logMessage(
+        "The computer plays " + mPlayChoice.computerSide() + " at level " +
+        LevelTable::settingsOf(level).name + ", seed " + std::to_string(seed));
 }
 
 void Application::createCameras()

@@ -31,6 +31,7 @@ class MotionDriver;
 class Referee;
 class Rendering;
 class Seats;
+class ComputerPlayer;
 class RuleMessages;
 class SelectedFigure;
 class SoundManager;
@@ -98,6 +99,14 @@ public:
     // Who plays each side; nullptr until the match is set up (both sides
     // are then the player's at this computer).
     Seats* mSeats;
+    // The computer player of a match against the computer, seated for its
+    // side by seatPlayers; nullptr with two players.
+    ComputerPlayer* mComputer;
+
+    // Seats the computer for its side when the start screens chose a match
+    // against it, with a fresh seed (written to the engine log, so that a
+    // match can be played again).
+    void seatPlayers();
 
     // Adds every setting of every section of "resources.cfg" in the working
     // directory as a resource location: the key is the archive type, the

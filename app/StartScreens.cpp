@@ -150,5 +150,6 @@ void StartScreens::startMatch()
     unloadTexture("menuIta3.jpg");
     app.mRendering->createScene();
     app.mSound->releaseAnthem();
+    app.seatPlayers();
     gamePhase = GamePhase::kChooseFigure;
 }

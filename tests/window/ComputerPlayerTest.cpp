@@ -2,8 +2,9 @@
 // player's does (the figure picked, the camera's glide, the aim turning
 // where all can see it, the power marker, the flick), it answers the
 // goalkeeper question and places its goalkeeper, and it answers the
-// defensive question and moves a figure into defence. Screenshots of each
-// stage go to test-artifacts/computer-*.png.
+// defensive question and moves a figure into defence; choosing it on the
+// start screens seats it. Screenshots of each stage go to
+// test-artifacts/computer-*.png.
 
 #include "ai/ComputerPlayer.h"
 #include "app/Application.h"
@@ -13,6 +14,7 @@
 #include "match/Rendering.h"
 #include "match/Seats.h"
 #include "motion/MovingBody.h"
+#include "platform/KeyCodes.h"
 #include "rules/Referee.h"
 #include "tests/support/WindowedGame.h"
 
@@ -173,4 +175,44 @@ TEST_F(ComputerPlayerTest, ItAnswersTheDefensiveQuestionAndMovesIntoDefence)
     // local player's.
     EXPECT_EQ(referee.getAttackingTeam(), "OpenGL");
     EXPECT_TRUE(app.mSeats->localPlayerMayAct());
+}
+
+namespace
+{
+class ComputerFromTheStartScreensTest : public WindowedGameTest
+{
+};
+} // namespace
+
+TEST_F(ComputerFromTheStartScreensTest, ChoosingTheComputerSeatsItForTheOtherSide)
+{
+    // English; against the computer; the player takes Direct-X; Hard. The
+    // computer plays OpenGL, which kicks off: its first shot comes alone,
+    // and the player's mouse and keys are held back meanwhile.
+    input.tap(KeyCodes::kRight);
+    input.tap(KeyCodes::kReturn);
+    ASSERT_TRUE(renderFrames(2));
+    for (int key : {KeyCodes::kRight, KeyCodes::kDown, KeyCodes::kRight, KeyCodes::kDown,
+                    KeyCodes::kRight, KeyCodes::kReturn})
+        input.tap(key);
+    ASSERT_TRUE(renderFrames(2));
+    input.tap(KeyCodes::kReturn);
+    ASSERT_TRUE(renderFrames(2));
+    ASSERT_EQ(gamePhase, GamePhase::kChooseFigure);
+    ASSERT_NE(app.mComputer, nullptr);
+    EXPECT_EQ(app.mComputer->side(), "OpenGL");
+    EXPECT_EQ(app.mSeats->controllerOf("OpenGL"), app.mComputer);
+    EXPECT_EQ(app.mSeats->controllerOf("Direct-X"), nullptr);
+    EXPECT_FALSE(app.mSeats->localPlayerMayAct());
+    saveScreenshot("computer-chosen-kickoff");
+
+    // The player's F3 on the computer's move changes nothing.
+    input.tap(KeyCodes::kF3);
+    for (int frame = 0; frame < 2500 && gamePhase != GamePhase::kShot; ++frame)
+    {
+        ASSERT_TRUE(renderFrames(1, 17));
+        ASSERT_NE(gamePhase, GamePhase::kCameraToEnd) << "the player's key acted";
+    }
+    ASSERT_EQ(gamePhase, GamePhase::kShot);
+    EXPECT_EQ(app.mComputer->decisions(), 1);
 }
