@@ -1,15 +1,19 @@
 // A whole scripted match in the real window, drawn at a given frame rate
 // (FLICKPIT_BENCH_FPS: 30, 60, 144 or "uncapped", the clock then following
-// real time; FLICKPIT_BENCH_SEED, 4 by default), with the scripted player acting on tick boundaries. Prints
+// real time; FLICKPIT_BENCH_SEED, 4 by default), with the scripted player acting on tick boundaries;
+// with FLICKPIT_BENCH_COMPUTER=easy, medium or hard the computer plays
+// OpenGL at that level and the scripted player Direct-X. Prints
 // what the match ended with (ticks to the ceremony, score, shots and a
 // hash of every body's final place and turn) so that runs at different
 // frame rates can be compared, and the game's resident memory after every
 // shot and at its peak. Run by scripts/bench.sh, one process per rate.
 
+#include "ai/ComputerPlayer.h"
 #include "app/Application.h"
 #include "match/GamePhase.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
+#include "match/Seats.h"
 #include "motion/MovingBody.h"
 #include "motion/SimulationTicker.h"
 #include "rules/Referee.h"
@@ -25,6 +29,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -150,6 +155,14 @@ TEST_F(WholeMatchBench, OneMatchAtTheGivenFrameRate)
         if (gamePhase != GamePhase::kCeremony)
             places = finalPlacesHash();
     };
+    std::unique_ptr<ComputerPlayer> computer;
+    const std::string level = setting("FLICKPIT_BENCH_COMPUTER", "");
+    Level computerLevel;
+    if (LevelTable::fromName(level.c_str(), computerLevel))
+    {
+        computer = std::make_unique<ComputerPlayer>("OpenGL", computerLevel, seed);
+        app.mSeats->seat("OpenGL", computer.get());
+    }
     ScriptedPlayer player(*this, seed);
     if (rate == "uncapped")
         player.playOnTicks(RealTime{});
@@ -172,6 +185,7 @@ TEST_F(WholeMatchBench, OneMatchAtTheGivenFrameRate)
         if (gamePhase == GamePhase::kChooseFigure && int(afterShot.size()) < player.shotsFired())
             afterShot.push_back(residentKiB());
     }
+    app.mSeats->seat("OpenGL", nullptr);
     ASSERT_EQ(gamePhase, GamePhase::kCeremony) << "no ceremony in " << kMaxFrames << " frames";
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

@@ -111,11 +111,14 @@ protected:
             Ogre::Vector2 at;
             ASSERT_TRUE(ComputerHands::pickPointOf(body, at)) << body->getName();
             hands.clickAt(at);
+
             if (gamePhase == GamePhase::kKeeperQuestion)
                 hands.tapKey(KeyCodes::kY, 'y');
         }
         ASSERT_TRUE(runUntil([] { return gamePhase == GamePhase::kAim; }));
-        ASSERT_EQ(app.mSelection->getBody(), body);
+        ASSERT_EQ(app.mSelection->getBody(), body)
+            << "selected " << app.mSelection->getBody()->getName() << ", planned "
+            << body->getName();
         for (int turn = 0; turn < 8 && std::fabs(plan.heading - facingHeading()) > 1e-3f; ++turn)
         {
             float left = plan.heading - facingHeading();
@@ -151,13 +154,14 @@ TEST_F(MatchCopyTest, WhatTheCopyPredictsIsWhatTheMatchDoes)
         if (Questions::isOpen())
             app.mMouse->noClicked(CEGUI::EventArgs());
         const std::string side = app.mReferee->getAttackingTeam();
+        const std::vector<MovingBody*> bodies = app.mRendering->allBodies();
         const int only = gamePhase == GamePhase::kAim
-                             ? int(std::find(app.mRendering->allBodies().begin(),
-                                             app.mRendering->allBodies().end(),
+                             ? int(std::find(bodies.begin(), bodies.end(),
                                              app.mSelection->getBody()) -
-                                   app.mRendering->allBodies().begin())
+                                   bodies.begin())
                              : -1;
         const std::vector<ShotPlan> plans = CandidateMoves::shots(side, 8, random, only);
+
         ASSERT_FALSE(plans.empty());
         const ShotPlan plan = plans[shot % plans.size()];
 
