@@ -44,7 +44,6 @@ constexpr int kViewKeys = 5;
 // The marker is stopped at whatever power it shows after this long.
 constexpr int kMostMarkerTicks = 600;
 // Motion the mouse listener turns by: degrees and pitch units per window.
-constexpr float kTurnPerWidth = Mouse::kTurnPerWidth;
 constexpr float kSlidePerWidth = Mouse::kSlidePerWidth;
 
 float headingOf(const Ogre::Vector3& facing)
@@ -291,7 +290,8 @@ void ComputerPlayer::aim()
     if (std::fabs(left) > 1e-3f)
     {
         const float turn = std::clamp(left, -kTurnDegreesPerTick, kTurnDegreesPerTick);
-        mHands.moveMouse(Ogre::Vector2(turn / kTurnPerWidth, 0.0f));
+        // The hands follow the aim as the player's options set it.
+        mHands.moveMouse(Ogre::Vector2(turn / app.mOptions.turnPerWidth(), 0.0f));
         mTurnedFor = mWaited;
         return;
     }

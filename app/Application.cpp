@@ -6,12 +6,15 @@
 #include "app/ConfigFileCheck.h"
 #include "app/GuiFrameListener.h"
 #include "app/GuiLog.h"
+#include "app/MatchMenu.h"
 #include "app/MaterialCheck.h"
+#include "app/OptionsScreen.h"
 #include "app/StartScreens.h"
 #include "app/TextureCheck.h"
 #include "hud/Hud.h"
 #include "input/Keyboard.h"
 #include "input/Mouse.h"
+#include "match/GamePhase.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
 #include "match/Seats.h"
@@ -60,7 +63,8 @@ const char* const kFolderArchive = "FileSystem";
 } // namespace
 
 Application::Application()
-    : mGuiRenderer(nullptr), mGuiSystem(nullptr), mGuiSheet(nullptr), mLanguage("")
+    : mGuiRenderer(nullptr), mGuiSystem(nullptr), mGuiSheet(nullptr), mLanguage(""),
+      mMenu(nullptr), mOptionsScreen(nullptr)
 {
 }
 
@@ -83,6 +87,10 @@ void Application::shutdown()
         mSeats->seat(mPlayChoice.computerSide(), nullptr);
     delete mComputer;
     mComputer = nullptr;
+    delete mMenu;
+    mMenu = nullptr;
+    delete mOptionsScreen;
+    mOptionsScreen = nullptr;
     delete mMouse;
     mMouse = nullptr;
     delete mKeyboard;
@@ -175,15 +183,22 @@ bool Application::setup()
     mEventProcessor->addMouseListener(mMouse);
     mEventProcessor->addMouseMotionListener(mMouse);
     mEventProcessor->initialise(mWindow);
-    // The player's own input acts only on the player's moves.
-    mEventProcessor->setPlayerMayAct([this] { return !mSeats || mSeats->localPlayerMayAct(); });
+    // The player's own input acts only on the player's moves, and on the
+    // menu of Escape whoever's move it stopped.
+    mEventProcessor->setPlayerMayAct([this] {
+        return !mSeats || mSeats->localPlayerMayAct() || GamePhase::isMatchPaused(gamePhase);
+    });
 
     mMotion = new MotionDriver();
     mSelection = new SelectedFigure();
     mSyncMovement = new SynchronizedMovement();
     mRenderTarget = mViewport->getTarget();
+    mOptions = Options::load(Options::kFileName);
     mReferee = new Referee();
+    mReferee->mGoalsToWin = mOptions.goalsToWin();
     mSeats = new Seats();
+    mMenu = new MatchMenu();
+    mOptionsScreen = new OptionsScreen();
     mMessages = new RuleMessages();
 
     createQuestionButtons();
@@ -194,6 +209,8 @@ bool Application::setup()
     StartScreens::showLanguages();
 
     mSound = new SoundManager();
+    mSound->setMusicGain(mOptions.musicGain());
+    mSound->setEffectsGain(mOptions.effectsGain());
 
     return true;
 }
@@ -216,15 +233,22 @@ void Application::seatPlayers()
 void Application::createCameras()
 {
     mCamera = mSceneMgr->createCamera("Camera");
+    resetOverviewCamera();
+
+    mCameraPlayer = mSceneMgr->createCamera("CameraPlayer");
+    setCameraPosition(mCameraPlayer, cameraHome);
+    mCameraPlayerTurned = 0;
+}
+
+void Application::resetOverviewCamera()
+{
     cameraHome = kOverviewHome;
     setCameraPosition(mCamera, cameraHome);
     cameraLookAt(mCamera, Ogre::Vector3(0, 0, 0));
     mCamera->setNearClipDistance(kOverviewNearClip);
     mCamera->setFarClipDistance(kOverviewFarClip);
-
-    mCameraPlayer = mSceneMgr->createCamera("CameraPlayer");
-    setCameraPosition(mCameraPlayer, cameraHome);
-    mCameraPlayerTurned = 0;
+    if (mViewport)
+        mViewport->setCamera(mCamera);
 }
 
 void Application::addResourceLocations()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Options.h"
 #include "app/PlayChoice.h"
 
 #include <string>
@@ -26,6 +27,8 @@ class Window;
 class EventProcessor;
 class Hud;
 class Keyboard;
+class MatchMenu;
+class OptionsScreen;
 class Mouse;
 class MotionDriver;
 class Referee;
@@ -102,6 +105,17 @@ public:
     // The computer player of a match against the computer, seated for its
     // side by seatPlayers; nullptr with two players.
     ComputerPlayer* mComputer;
+
+    // What the options screen sets, read from the player's folder at
+    // set-up.
+    Options mOptions;
+    // The menu of Escape during a match, and the options screen.
+    MatchMenu* mMenu;
+    OptionsScreen* mOptionsScreen;
+
+    // The overview camera back at its home behind the home end, looking at
+    // the centre, with its clip distances for the pitch, on the viewport.
+    void resetOverviewCamera();
 
     // Seats the computer for its side when the start screens chose a match
     // against it, with a fresh seed (written to the engine log, so that a

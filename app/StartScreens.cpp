@@ -2,6 +2,9 @@
 
 #include "app/Application.h"
 #include "app/KeptChoices.h"
+#include "app/MenuTexts.h"
+#include "app/OptionsScreen.h"
+#include "hud/Hud.h"
 #include "app/PlayersScreen.h"
 #include "match/GamePhase.h"
 #include "match/MatchState.h"
@@ -68,11 +71,14 @@ void StartScreens::showLanguages()
     app.mStartOverlay = italian;
     app.mEnglishOverlay = englishScreen;
     (english ? englishScreen : italian)->show();
+    showKeyLine();
 }
 
 void StartScreens::keyPressed(int key)
 {
-    if (gamePhase == GamePhase::kLanguageScreen)
+    if (key == KeyCodes::kO)
+        openOptions();
+    else if (gamePhase == GamePhase::kLanguageScreen)
     {
         if (key == KeyCodes::kReturn)
             confirmLanguage();
@@ -94,6 +100,23 @@ void StartScreens::keyPressed(int key)
     }
 }
 
+void StartScreens::pointerPressed(float x, float y)
+{
+    if (app.mHud && app.mHud->keyLineContains(x, y))
+        openOptions();
+}
+
+void StartScreens::openOptions()
+{
+    app.mOptionsScreen->open(gamePhase);
+}
+
+void StartScreens::showKeyLine()
+{
+    if (app.mHud)
+        app.mHud->showKeyLine(MenuTexts::of(MenuTexts::kStartKeys, app.mLanguage));
+}
+
 void StartScreens::chooseEnglish()
 {
     if (app.mEnglishOverlay->isVisible())
@@ -102,6 +125,7 @@ void StartScreens::chooseEnglish()
     app.mStartOverlay->hide();
     app.mSound->playClick();
     app.mLanguage = kEnglish;
+    showKeyLine();
 }
 
 void StartScreens::chooseItalian()
@@ -112,6 +136,7 @@ void StartScreens::chooseItalian()
     app.mEnglishOverlay->hide();
     app.mSound->playClick();
     app.mLanguage = kItalian;
+    showKeyLine();
 }
 
 void StartScreens::confirmLanguage()
@@ -146,6 +171,8 @@ void StartScreens::startMatch()
 {
     overlays().destroy(app.mStartOverlay);
     app.mStartOverlay = nullptr;
+    if (app.mHud)
+        app.mHud->hideKeyLine();
     unloadTexture("menuEng3.jpg");
     unloadTexture("menuIta3.jpg");
     app.mRendering->createScene();

@@ -14,10 +14,17 @@ public:
     // The language screen, the language chosen last lit (Italian at first).
     static void showLanguages();
 
-    // One key pressed while a start screen is shown.
+    // One key pressed while a start screen is shown: O opens the options
+    // on every one of them.
     static void keyPressed(int key);
+    // A press of the pointer (fractions of the window): on the key line it
+    // opens the options.
+    static void pointerPressed(float x, float y);
 
 private:
+    static void openOptions();
+    // The key line of the options in the lit language.
+    static void showKeyLine();
     static void chooseEnglish();
     static void chooseItalian();
     static void confirmLanguage();

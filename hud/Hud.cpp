@@ -3,6 +3,8 @@
 #include "app/Application.h"
 
 #include <OgreRenderTarget.h>
+#include <OgreTextureManager.h>
+#include <Overlay/OgreOverlayContainer.h>
 #include <Overlay/OgreOverlay.h>
 #include <Overlay/OgreOverlayElement.h>
 #include <Overlay/OgreOverlayManager.h>
@@ -27,21 +29,20 @@ Ogre::OverlayElement* element(const std::string& name)
     return overlays().getOverlayElement(name, false);
 }
 
-// The picture of one score digit; the match ends at three.
+// The pictures of the score digits; a match is won at five goals at most.
+const char* const kDigitMaterials[] = {"Score/Zero", "Score/Uno",     "Score/Due",
+                                       "Score/Tre",  "Score/Quattro", "Score/Cinque"};
+constexpr int kHighestDigit = 5;
+
 const char* digitMaterial(int goals)
 {
-    switch (goals)
-    {
-    case 0:
-        return "Score/Zero";
-    case 1:
-        return "Score/Uno";
-    case 2:
-        return "Score/Due";
-    default:
-        return "Score/Tre";
-    }
+    return kDigitMaterials[goals < 0 ? 0 : goals > kHighestDigit ? kHighestDigit : goals];
 }
+
+// The key line at the foot of the screen.
+const char* const kKeyLine = "Flickpit/Tasti";
+const char* const kKeyLineBox = "Flickpit/Tasti/Box";
+const char* const kKeyLineText = "Flickpit/Tasti/Testo";
 
 // Shown at the end of the match, over the empty pitch.
 const char* const kCeremonyOverlays[] = {"Flickpit/Final1", "Flickpit/Final2", "Flickpit/Coppa"};
@@ -52,16 +53,74 @@ Hud::Hud()
       mRefereeOverlay(overlayNamed("Flickpit/Arbitro")),
       mScoreOverlay(overlayNamed("Flickpit/Punteggio"))
 {
-    for (const Ogre::Overlay* overlay : {mPanelOverlay, mRefereeOverlay, mScoreOverlay})
+    for (Ogre::Overlay* Hud::*field : {&Hud::mPanelOverlay, &Hud::mRefereeOverlay, &Hud::mScoreOverlay})
+    {
+        const Ogre::Overlay* overlay = this->*field;
+        MatchOverlay made{field, overlay->getName(), overlay->getZOrder(), {}};
+        for (const Ogre::OverlayContainer* container : overlay->get2DElements())
+            made.containers.push_back(container->getName());
+        mMatchOverlays.push_back(made);
         mScaler.add(overlay);
+    }
     for (const char* name : kCeremonyOverlays)
         mScaler.add(overlayNamed(name));
+    mScaler.add(overlayNamed(kKeyLine));
     fitToWindow(app.mRenderTarget->getWidth(), app.mRenderTarget->getHeight());
 }
 
 void Hud::fitToWindow(unsigned width, unsigned height)
 {
+    mWidth = width;
+    mHeight = height;
     mScaler.fitTo(width, height);
+}
+
+void Hud::follow(const Ogre::Overlay* overlay)
+{
+    OverlayScaler one;
+    one.add(overlay);
+    one.fitTo(mWidth, mHeight);
+    mScaler.add(overlay);
+}
+
+void Hud::showKeyLine(const std::string& text)
+{
+    element(kKeyLineText)->setCaption(text);
+    overlayNamed(kKeyLine)->show();
+}
+
+void Hud::hideKeyLine()
+{
+    overlayNamed(kKeyLine)->hide();
+}
+
+bool Hud::isKeyLineVisible() const
+{
+    return overlayNamed(kKeyLine)->isVisible();
+}
+
+bool Hud::keyLineContains(float x, float y) const
+{
+    return isKeyLineVisible() && element(kKeyLineBox)->contains(x, y);
+}
+
+void Hud::restoreMatchOverlays()
+{
+    for (const MatchOverlay& made : mMatchOverlays)
+    {
+        if (this->*made.field)
+            continue;
+        // The elements outlive their overlay: the script made them once.
+        Ogre::Overlay* overlay = overlays().create(made.name);
+        overlay->setZOrder(made.zOrder);
+        for (const std::string& name : made.containers)
+            overlay->add2D(static_cast<Ogre::OverlayContainer*>(element(name)));
+        this->*made.field = overlay;
+    }
+    Ogre::TextureManager& textures = Ogre::TextureManager::getSingleton();
+    for (const char* name : kMatchTextures)
+        if (Ogre::TexturePtr texture = textures.getByName(name, Ogre::RGN_AUTODETECT))
+            texture->load();
 }
 
 Ogre::Overlay* Hud::showFigureInfo(const std::string& team, const std::string& name,

@@ -3,6 +3,7 @@
 #include "hud/OverlayScaler.h"
 
 #include <string>
+#include <vector>
 
 namespace Ogre
 {
@@ -33,11 +34,45 @@ public:
     void hideReferee();
     bool isPanelVisible();
 
+    // The line of keys at the foot of the screen (the options on the start
+    // screens, a new match or the way out on the ceremony), or none.
+    void showKeyLine(const std::string& text);
+    void hideKeyLine();
+    bool isKeyLineVisible() const;
+    // True when the point (fractions of the window) lies on the key line.
+    bool keyLineContains(float x, float y) const;
+
+    // Lays another overlay of the 1024 x 768 layout out for the window, now
+    // and at every later fit.
+    void follow(const Ogre::Overlay* overlay);
+
+    // Brings back the card, the referee's box and the score board after a
+    // ceremony took them down, hidden, for the next match; their pictures
+    // are loaded again. Does nothing while they stand.
+    void restoreMatchOverlays();
+
+    // The pictures of the card, the referee's box and the score board,
+    // freed for the ceremony.
+    static constexpr const char* kMatchTextures[] = {"arbitro.PNG", "arbitro.tga", "nuovoMod.jpg",
+                                                     "squadre.png"};
+
     // Null once the ceremony has destroyed them.
     Ogre::Overlay* mPanelOverlay;
     Ogre::Overlay* mRefereeOverlay;
     Ogre::Overlay* mScoreOverlay;
 
 private:
+    // What an overlay of the match was made of, to make it again.
+    struct MatchOverlay
+    {
+        Ogre::Overlay* Hud::*field;
+        std::string name;
+        unsigned short zOrder;
+        std::vector<std::string> containers;
+    };
+
     OverlayScaler mScaler;
+    std::vector<MatchOverlay> mMatchOverlays;
+    unsigned mWidth = 0;
+    unsigned mHeight = 0;
 };

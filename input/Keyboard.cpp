@@ -2,6 +2,9 @@
 
 #include "app/Application.h"
 #include "app/CameraPlacement.h"
+#include "app/MatchMenu.h"
+#include "app/OptionsScreen.h"
+#include "app/Rematch.h"
 #include "app/StartScreens.h"
 #include "hud/Hud.h"
 #include "input/AimingRig.h"
@@ -72,14 +75,11 @@ void Keyboard::keyPressed(KeyEvent* e)
     const int key = e->getKey();
     const char ch = e->getKeyChar();
 
-    if (actsOn(key, ch))
+    // The menu and the options take Escape themselves.
+    if (key == KeyCodes::kEscape && !GamePhase::isMatchPaused(gamePhase))
+        escape();
+    else if (actsOn(key, ch))
         dispatch(key, ch);
-
-    if (key == KeyCodes::kEscape)
-    {
-        mQuit = true;
-        e->consume();
-    }
 
     if (CEGUI::GUIContext* gui = guiContext())
     {
@@ -87,6 +87,15 @@ void Keyboard::keyPressed(KeyEvent* e)
         gui->injectChar(static_cast<CEGUI::utf32>(static_cast<signed char>(ch)));
     }
     e->consume();
+}
+
+void Keyboard::escape()
+{
+    const bool inMatch = !GamePhase::isStartScreen(gamePhase) && gamePhase != GamePhase::kCeremony;
+    if (inMatch && app.mMenu)
+        app.mMenu->open();
+    else
+        mQuit = true;
 }
 
 void Keyboard::keyReleased(KeyEvent* e)
@@ -99,15 +108,15 @@ void Keyboard::keyReleased(KeyEvent* e)
 }
 
 // While the ball is the selection (a restart after a whistle), or before
-// anything is selected, only Space, Escape, y and n act; the start screens
-// take every key.
+// anything is selected, only Space, Escape, y and n act; the start screens,
+// the menu, the options and the ceremony take every key.
 bool Keyboard::actsOn(int key, char ch) const
 {
     MovingBody* selected = app.mSelection ? app.mSelection->getBody() : nullptr;
     return (selected && selected->getKind() != "pallone") || ch == ' ' ||
            key == KeyCodes::kEscape || ch == 'y' || ch == 'n' ||
-           gamePhase == GamePhase::kLanguageScreen || gamePhase == GamePhase::kPlayersScreen ||
-           gamePhase == GamePhase::kInstructionsScreen;
+           GamePhase::isStartScreen(gamePhase) || GamePhase::isMatchPaused(gamePhase) ||
+           gamePhase == GamePhase::kCeremony;
 }
 
 void Keyboard::dispatch(int key, char ch)
@@ -144,6 +153,16 @@ void Keyboard::dispatch(int key, char ch)
     case GamePhase::kPlayersScreen:
     case GamePhase::kInstructionsScreen:
         StartScreens::keyPressed(key);
+        break;
+    case GamePhase::kMatchMenu:
+        app.mMenu->keyPressed(key, ch);
+        break;
+    case GamePhase::kOptionsScreen:
+        app.mOptionsScreen->keyPressed(key);
+        break;
+    case GamePhase::kCeremony:
+        if (key == KeyCodes::kReturn)
+            Rematch::start();
         break;
     default:
         break;

@@ -2,6 +2,9 @@
 
 #include "app/Application.h"
 #include "app/CameraPlacement.h"
+#include "app/MatchMenu.h"
+#include "app/OptionsScreen.h"
+#include "app/StartScreens.h"
 #include "hud/Hud.h"
 #include "input/AimingRig.h"
 #include "input/Questions.h"
@@ -145,7 +148,19 @@ void Mouse::mousePressed(MouseEvent* e)
 {
     guiButtonDown(e);
     guiPointerTo(e);
-    if (gamePhase == GamePhase::kChooseFigure)
+    if (gamePhase == GamePhase::kMatchMenu)
+    {
+        app.mMenu->pointerPressed(e->getX(), e->getY());
+    }
+    else if (gamePhase == GamePhase::kOptionsScreen)
+    {
+        app.mOptionsScreen->pointerPressed(e->getX(), e->getY());
+    }
+    else if (GamePhase::isStartScreen(gamePhase))
+    {
+        StartScreens::pointerPressed(e->getX(), e->getY());
+    }
+    else if (gamePhase == GamePhase::kChooseFigure)
     {
         if (mayChooseFigure())
             selectFigure(e);
@@ -178,6 +193,12 @@ void Mouse::mouseMoved(MouseEvent* e)
         break;
     case GamePhase::kPlaceKeeper:
         slideGoalkeeper(e);
+        break;
+    case GamePhase::kMatchMenu:
+        app.mMenu->pointerMoved(e->getX(), e->getY());
+        break;
+    case GamePhase::kOptionsScreen:
+        app.mOptionsScreen->pointerMoved(e->getX(), e->getY());
         break;
     default:
         break;
@@ -248,7 +269,7 @@ void Mouse::turnAimedFigure(MouseEvent* e)
     MovingBody* body = app.mSelection->getBody();
     if (!body)
         return;
-    body->getNode()->yaw(Ogre::Degree(kTurnPerWidth * e->getRelX()));
+    body->getNode()->yaw(Ogre::Degree(app.mOptions.turnPerWidth() * e->getRelX()));
 }
 
 Ogre::Vector3 Mouse::insideGoalkeeperArea(Ogre::Vector3 p, bool away)

@@ -47,7 +47,8 @@ public:
     // The body of the figure under the pointer, or nullptr.
     static MovingBody* pick(float x, float y);
 
-    // How far one window-width of mouse motion turns the aimed figure, and
+    // How far one window-width of mouse motion turns the aimed figure at
+    // first (the options may make it more, and turn the other way), and
     // slides the goalkeeper.
     static constexpr float kTurnPerWidth = 40.0f;
     static constexpr float kSlidePerWidth = 50.0f;

@@ -19,10 +19,25 @@ constexpr int kCameraTurnToFigure = 97;
 constexpr int kCameraToFigure = 98;
 constexpr int kCameraToEnd = 99;     // overview camera flies behind the attacking end
 constexpr int kCeremony = 100;
+constexpr int kMatchMenu = 40;       // the match stands still under the menu of Escape
+constexpr int kOptionsScreen = 41;   // the options, from a start screen or the menu
+
+// The start screens, before any match.
+constexpr bool isStartScreen(int phase)
+{
+    return phase == kLanguageScreen || phase == kPlayersScreen || phase == kInstructionsScreen;
+}
+
+// The menu of Escape or the options opened from it: the match waits.
+constexpr bool isMatchPaused(int phase)
+{
+    return phase == kMatchMenu || phase == kOptionsScreen;
+}
 
 // Every value the phase may hold.
 constexpr int kAll[] = {kChooseFigure,   kAim,           kPower,          kShot,
                         kPlaceKeeper,    kDefensiveMove, kKeeperQuestion, kLanguageScreen,
                         kPlayersScreen,  kInstructionsScreen, kGoalPause, kCameraToSide,
-                        kCameraTurnToFigure, kCameraToFigure, kCameraToEnd, kCeremony};
+                        kCameraTurnToFigure, kCameraToFigure, kCameraToEnd, kCeremony,
+                        kMatchMenu,      kOptionsScreen};
 } // namespace GamePhase

@@ -226,6 +226,10 @@ bool Rendering::frameEnded(const Ogre::FrameEvent&)
 
 void Rendering::tick()
 {
+    // Under the menu of Escape the match stands still: no motion, no
+    // camera flight, no move of the computer.
+    if (GamePhase::isMatchPaused(gamePhase))
+        return;
     switch (gamePhase)
     {
     case GamePhase::kPower:

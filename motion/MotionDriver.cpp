@@ -8,6 +8,7 @@
 #include "motion/SimulationTicker.h"
 #include "motion/SynchronizedMovement.h"
 #include "app/CameraPlacement.h"
+#include "app/MenuTexts.h"
 #include "hud/Hud.h"
 #include "input/Mouse.h"
 #include "match/GamePhase.h"
@@ -21,8 +22,6 @@
 
 namespace
 {
-// The pictures of the match's overlays, freed for the ceremony.
-const char* const kMatchTextures[] = {"arbitro.PNG", "arbitro.tga", "nuovoMod.jpg", "squadre.png"};
 // The ceremony is watched from close by, straight at the fireworks.
 const Ogre::Vector3 kCeremonyCamera(0, 0, 25);
 constexpr float kCeremonyNearClip = 0.1f;
@@ -268,7 +267,7 @@ void MotionDriver::startCeremony()
             overlays.destroy(*overlay);
         *overlay = nullptr;
     }
-    for (const char* texture : kMatchTextures)
+    for (const char* texture : Hud::kMatchTextures)
         unloadTexture(texture);
     if (app.mSound)
         app.mSound->releaseAtmosphere();
@@ -280,7 +279,7 @@ void MotionDriver::startCeremony()
     scene->setAmbientLight(Ogre::ColourValue(1, 1, 1, 1));
     app.mViewport->setCamera(app.mCamera);
 
-    const char* banner = app.mReferee->mScoreOpenGL == Referee::kWinningGoals
+    const char* banner = app.mReferee->mScoreOpenGL > app.mReferee->mScoreDirectX
                              ? "Flickpit/Final1"
                              : "Flickpit/Final2";
     if (Ogre::Overlay* winner = overlays.getByName(banner))
@@ -292,6 +291,8 @@ void MotionDriver::startCeremony()
     Ogre::SceneNode* node = scene->getRootSceneNode()->createChildSceneNode(
         Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);
     node->attachObject(fireworks);
+
+    hud->showKeyLine(MenuTexts::of(MenuTexts::kCeremonyKeys, app.mLanguage));
 
     if (app.mSound)
         app.mSound->playChampions();

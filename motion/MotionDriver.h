@@ -52,6 +52,11 @@ public:
     // Ticks left of the pause after a goal.
     int mGoalPauseTicks = 0;
 
+    // Nothing of the match is left in the scene, and nothing of the match
+    // points into it: the bodies, the selection, the lists of the last
+    // shot, the pitch's nodes.
+    static void emptyTheScene(Ogre::SceneManager* scene);
+
 private:
     void sweepPowerMarker();
     // Phases 4 and 7: steps the moving bodies or ends the motion.
@@ -69,6 +74,5 @@ private:
     void restartWithTheBall();
     // The lists, the stuck counter and the last pair start empty.
     void clearMotion();
-    static void emptyTheScene(Ogre::SceneManager* scene);
     static void unloadTexture(const std::string& name);
 };

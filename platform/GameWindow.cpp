@@ -150,3 +150,14 @@ SDL_Window* GameWindow::sdlWindow()
 {
     return gWindow;
 }
+
+void GameWindow::setFullscreen(bool on)
+{
+    if (gWindow)
+        SDL_SetWindowFullscreen(gWindow, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool GameWindow::isFullscreen()
+{
+    return gWindow && (SDL_GetWindowFlags(gWindow) & SDL_WINDOW_FULLSCREEN) != 0;
+}

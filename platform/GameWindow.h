@@ -28,6 +28,10 @@ public:
 
     static SDL_Window* sdlWindow();
 
+    // Fullscreen at the desktop's resolution, or back to the window.
+    static void setFullscreen(bool on);
+    static bool isFullscreen();
+
     // Makes the loss of the X display or of the window (the server going
     // away at logout, the window destroyed from outside) end the process at
     // once with one line on stderr and exit code 1. Xlib's own handlers call

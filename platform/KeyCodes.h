@@ -13,6 +13,7 @@ constexpr int kW = 17;
 constexpr int kR = 19;
 constexpr int kT = 20;
 constexpr int kY = 21;
+constexpr int kO = 24;
 constexpr int kP = 25;
 constexpr int kReturn = 28;
 constexpr int kLeftControl = 29;

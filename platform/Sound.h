@@ -21,6 +21,8 @@ private:
     Mix_Chunk* mChunk = nullptr;
     _Mix_Music* mMusic = nullptr;
     bool mLoop = false;
+    // Its loudness, 0 (silent) to 1 (as recorded), on every channel it plays.
+    float mGain = 1.0f;
 
     // Channels (or the music channel) on which it is sounding right now.
     int mPlaying = 0;

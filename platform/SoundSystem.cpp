@@ -277,6 +277,42 @@ SoundResult SoundSystem::load(const std::string& path, SoundMode mode, Sound** s
     return SoundResult::Ok;
 }
 
+float SoundSystem::gainOf(Sound* sound)
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    return sound && mSounds.count(sound) ? sound->mGain : 0.0f;
+}
+
+int SoundSystem::mixerVolume(float gain)
+{
+    const float clamped = gain < 0.0f ? 0.0f : gain > 1.0f ? 1.0f : gain;
+    return static_cast<int>(clamped * MIX_MAX_VOLUME + 0.5f);
+}
+
+SoundResult SoundSystem::setGain(Sound* sound, float gain)
+{
+    if (!mInitialised)
+        return SoundResult::NotInitialised;
+    if (!isLive(sound))
+        return SoundResult::InvalidHandle;
+    std::vector<int> channels;
+    bool music = false;
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        sound->mGain = gain;
+        for (size_t i = 0; i < mChannelOwner.size(); ++i)
+            if (mChannelOwner[i] == sound)
+                channels.push_back(static_cast<int>(i));
+        music = mMusicOwner == sound;
+    }
+    // The mixer is called without our lock held (it calls back into us).
+    for (int channel : channels)
+        Mix_Volume(channel, mixerVolume(gain));
+    if (music)
+        Mix_VolumeMusic(mixerVolume(gain));
+    return SoundResult::Ok;
+}
+
 SoundResult SoundSystem::playSound(Sound* sound)
 {
     if (!mInitialised)
@@ -293,6 +329,7 @@ SoundResult SoundSystem::playSound(Sound* sound)
             mMusicOwner = sound;
             ++sound->mPlaying;
         }
+        Mix_VolumeMusic(mixerVolume(sound->mGain));
         if (Mix_PlayMusic(sound->mMusic, sound->mLoop ? -1 : 1) != 0)
         {
             std::lock_guard<std::mutex> lock(mMutex);
@@ -324,6 +361,7 @@ SoundResult SoundSystem::playSound(Sound* sound)
         mChannelOwner[channel] = sound;
         ++sound->mPlaying;
     }
+    Mix_Volume(channel, mixerVolume(sound->mGain));
     if (Mix_PlayChannel(channel, sound->mChunk, sound->mLoop ? -1 : 0) < 0)
     {
         std::lock_guard<std::mutex> lock(mMutex);

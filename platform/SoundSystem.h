@@ -57,6 +57,10 @@ public:
     // Starts the sound on a free channel, not paused.
     SoundResult playSound(Sound* sound);
 
+    // Sets the sound's loudness, 0 (silent) to 1 (as recorded), where it
+    // plays now and wherever it is started later.
+    SoundResult setGain(Sound* sound, float gain);
+
     // Stops the sound wherever it plays and frees it now.
     SoundResult releaseSound(Sound* sound);
 
@@ -71,6 +75,8 @@ public:
     int loadedSoundCount();
     int playingChannelCount();
     bool isPlaying(Sound* sound);
+    // The loudness the sound plays at, 0 to 1 (0 for no sound).
+    float gainOf(Sound* sound);
     bool isSilentFallback() const { return mSilentFallback; }
     std::string soundFont() const { return mSoundFont; }
 
@@ -84,6 +90,7 @@ private:
     SoundResult load(const std::string& path, SoundMode mode, Sound** sound);
     bool isLive(Sound* sound);
     void freeNow(Sound* sound);
+    static int mixerVolume(float gain);
     void reaperLoop();
     void channelFinished(int channel);
     void musicFinished();

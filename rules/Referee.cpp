@@ -248,7 +248,7 @@ void Referee::kickOffAfterGoal()
         box->show();
     setContact(false);
     sendCameraHome();
-    if (mScoreDirectX == kWinningGoals || mScoreOpenGL == kWinningGoals)
+    if (someSideHasWon())
         matchOver = true;
 }
 

@@ -72,6 +72,14 @@ public:
     // The pause that lets the goal sink in: four seconds of ticks.
     static constexpr int kGoalPauseTicks = 4 * 60;
     static constexpr int kWinningGoals = 3;
+    // The goals that win this match: three unless the options say
+    // otherwise. A shorter match chosen while one is played ends at the
+    // next goal of a side that has already reached it.
+    int mGoalsToWin = kWinningGoals;
+    bool someSideHasWon() const
+    {
+        return mScoreDirectX >= mGoalsToWin || mScoreOpenGL >= mGoalsToWin;
+    }
 
     int mScoreDirectX;
     int mScoreOpenGL;

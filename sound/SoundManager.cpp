@@ -92,6 +92,11 @@ void SoundManager::playChampions()
     streamAndPlay(kChampions, mChampions);
 }
 
+void SoundManager::releaseChampions()
+{
+    release(mChampions);
+}
+
 void SoundManager::playClick()
 {
     sampleAndPlay(kClick);
@@ -120,6 +125,21 @@ void SoundManager::playKickOff()
     mKickOffLoaded = true;
 }
 
+void SoundManager::setMusicGain(float gain)
+{
+    mMusicGain = gain;
+    for (Sound* music : {mAnthem, mAtmosphere, mChampions})
+        if (music)
+            report(mSystem->setGain(music, gain));
+}
+
+void SoundManager::setEffectsGain(float gain)
+{
+    mEffectsGain = gain;
+    if (mEffect)
+        report(mSystem->setGain(mEffect, gain));
+}
+
 int SoundManager::timesStarted(const std::string& file) const
 {
     auto it = mStarts.find(file);
@@ -129,8 +149,10 @@ int SoundManager::timesStarted(const std::string& file) const
 void SoundManager::streamAndPlay(const char* file, Sound*& stream)
 {
     ++mStarts[file];
-    const SoundResult loaded =
+    SoundResult loaded =
         mSystem->createStream(kFolder + std::string(file), SoundMode::Loop, &stream);
+    if (loaded == SoundResult::Ok)
+        loaded = mSystem->setGain(stream, mMusicGain);
     reportFile(file, loaded == SoundResult::Ok ? mSystem->playSound(stream) : loaded);
 }
 
@@ -140,8 +162,10 @@ void SoundManager::sampleAndPlay(const char* file)
     // whistles of a referee decision overlap): it is freed once it ends.
     Sound* previous = mEffect;
     ++mStarts[file];
-    const SoundResult loaded =
+    SoundResult loaded =
         mSystem->createSound(kFolder + std::string(file), SoundMode::Default, &mEffect);
+    if (loaded == SoundResult::Ok)
+        loaded = mSystem->setGain(mEffect, mEffectsGain);
     reportFile(file, loaded == SoundResult::Ok ? mSystem->playSound(mEffect) : loaded);
     if (previous)
         report(mSystem->releaseSoundWhenFinished(previous));

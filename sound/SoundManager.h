@@ -26,10 +26,17 @@ public:
     void playAtmosphere();
     void releaseAtmosphere();
     void playChampions();
+    void releaseChampions();
     void playClick();
     void releaseEffect();
     void playGoal();
     void playKickOff();
+
+    // The loudness of the music (anthems, atmosphere, champions) and of
+    // the effects (click, goal cry, whistle), 0 to 1: applied to what
+    // plays now and to everything started later.
+    void setMusicGain(float gain);
+    void setEffectsGain(float gain);
 
     // How often each file of "./suoni/" has been started, by file name.
     int timesStarted(const std::string& file) const;
@@ -43,6 +50,8 @@ public:
     Sound* mChampions;
 
 private:
+    float mMusicGain = 1.0f;
+    float mEffectsGain = 1.0f;
     std::map<std::string, int> mStarts;
     std::set<std::string> mReportedFiles;
     void streamAndPlay(const char* file, Sound*& stream);

@@ -61,3 +61,50 @@ void HudLayoutCheck::expectCeremonyFits(const std::string& stage, const std::str
     expectInsideAndApart(stage, OverlayRect::viewport(),
                          rectsOf({strip.c_str(), "Flickpit/Coppa/Trofeo"}));
 }
+
+namespace
+{
+// A box with its parts inside the window.
+void expectBoxFits(const std::string& stage, const char* box, const std::vector<std::string>& parts)
+{
+    std::vector<OverlayRect> rects;
+    for (const std::string& part : parts)
+        rects.push_back(OverlayRect::of(part));
+    const OverlayRect outside = OverlayRect::of(box);
+    EXPECT_TRUE(OverlayRect::viewport().contains(outside))
+        << stage << ": " << outside << " is not inside the window";
+    expectInsideAndApart(stage, outside, rects);
+}
+
+std::vector<std::string> numbered(const std::string& prefix, int count)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i)
+        names.push_back(prefix + std::to_string(i));
+    return names;
+}
+} // namespace
+
+void HudLayoutCheck::expectMenuFits(const std::string& stage)
+{
+    std::vector<std::string> parts = numbered("Flickpit/Pausa/Voce", 2);
+    for (const char* name : {"Flickpit/Pausa/Titolo", "Flickpit/Pausa/Tasti", "Flickpit/Pausa/Foto"})
+        parts.push_back(name);
+    expectBoxFits(stage, "Flickpit/Pausa/Box", parts);
+}
+
+void HudLayoutCheck::expectOptionsFit(const std::string& stage)
+{
+    // The names, and the values of every line but the last ("Back").
+    std::vector<std::string> parts = numbered("Flickpit/Opzioni/Nome", 7);
+    for (const std::string& value : numbered("Flickpit/Opzioni/Valore", 6))
+        parts.push_back(value);
+    parts.push_back("Flickpit/Opzioni/Titolo");
+    parts.push_back("Flickpit/Opzioni/Tasti");
+    expectBoxFits(stage, "Flickpit/Opzioni/Box", parts);
+}
+
+void HudLayoutCheck::expectKeyLineFits(const std::string& stage)
+{
+    expectBoxFits(stage, "Flickpit/Tasti/Box", {"Flickpit/Tasti/Testo"});
+}

@@ -17,4 +17,11 @@ public:
     // The ceremony's banner ("Flickpit/Final1" or "Flickpit/Final2") and
     // its cup, shown and drawn.
     static void expectCeremonyFits(const std::string& stage, const std::string& banner);
+
+    // The menu of Escape, the options and the key line at the foot of the
+    // screen, shown and drawn: the box inside the window, its lines inside
+    // the box and apart.
+    static void expectMenuFits(const std::string& stage);
+    static void expectOptionsFit(const std::string& stage);
+    static void expectKeyLineFits(const std::string& stage);
 };

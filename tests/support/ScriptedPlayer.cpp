@@ -25,8 +25,6 @@
 
 namespace
 {
-// How much of a window width turns the aimed figure by one degree.
-constexpr float kWidthPerDegree = 1.0f / 40.0f;
 // The marker strides half a unit a tick: looked at every kTicksPerFrame
 // ticks it is near enough within this, looked at every tick within half a
 // stride.
@@ -331,7 +329,8 @@ void ScriptedPlayer::aim()
         turn -= 360;
     while (turn < -180)
         turn += 360;
-    mGame.moveMouse(kMiddle, Ogre::Vector2(turn * kWidthPerDegree, 0.0f));
+    // The turn of one window width of motion is the options' own.
+    mGame.moveMouse(kMiddle, Ogre::Vector2(turn / app.mOptions.turnPerWidth(), 0.0f));
     if (std::getenv("FLICKPIT_TRACE"))
         std::cerr << "  aim " << selected->getName() << " of " << selected->getTeam() << " at "
                   << from << " to " << to << " ball " << app.mRendering->mBall->getPosition()

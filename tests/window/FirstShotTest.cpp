@@ -373,11 +373,17 @@ TEST_F(FirstShotTest, CameraKeysGlideCancelOrWaitByPhase)
     EXPECT_TRUE(AimingRig::exists());
 }
 
-TEST_F(FirstShotTest, EscapeDuringThePowerPhaseQuitsWithoutFiring)
+TEST_F(FirstShotTest, EscapeTwiceDuringThePowerPhaseQuitsWithoutFiring)
 {
     selectAndAim(match().mcPunta);
     input.tap(KeyCodes::kSpace, ' ');
     ASSERT_TRUE(renderFrames(2));
+    // The menu stops the marker where it is.
+    input.tap(KeyCodes::kEscape);
+    ASSERT_TRUE(renderFrames(1));
+    const Ogre::Vector3 marker = app.mMotion->mPowerMarker;
+    ASSERT_TRUE(renderFrames(10));
+    EXPECT_EQ(app.mMotion->mPowerMarker, marker);
     input.tap(KeyCodes::kEscape);
     EXPECT_FALSE(renderFrames(1));
     EXPECT_TRUE(app.mMotion->mMoving.empty());
@@ -392,9 +398,10 @@ TEST_F(FirstShotTest, WhileTheBallIsSelectedCameraKeysAndControlDoNothing)
     ASSERT_TRUE(renderFrames(2));
     EXPECT_EQ(gamePhase, GamePhase::kChooseFigure);
     EXPECT_FALSE(ctrlHeld);
-    // Space, y, n and Escape still act.
+    // Space, y, n and Escape still act: Escape brings the menu.
     input.tap(KeyCodes::kEscape);
-    EXPECT_FALSE(renderFrames(1));
+    ASSERT_TRUE(renderFrames(1));
+    EXPECT_EQ(gamePhase, GamePhase::kMatchMenu);
 }
 
 TEST_F(FirstShotTest, GoalkeeperQuestionAnswers)

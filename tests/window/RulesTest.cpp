@@ -162,11 +162,18 @@ TEST_F(RulesTest, AGoalCountsOnceForTheScoringSideAndTheOtherSideKicksOff)
     ASSERT_TRUE(renderUntil([] { return gamePhase == GamePhase::kChooseFigure; }));
 }
 
-// The window answers during the goal pause: Escape and a close request
-// end the game at once.
-TEST_F(RulesTest, EscapeEndsTheGameDuringTheGoalPause)
+// The window answers during the goal pause: Escape brings the menu, under
+// which the pause stands still, and a second Escape ends the game; a close
+// request ends it at once.
+TEST_F(RulesTest, EscapeTwiceEndsTheGameDuringTheGoalPause)
 {
     ASSERT_TRUE(scoreAndPause());
+    input.tap(KeyCodes::kEscape);
+    ASSERT_TRUE(renderFrames(1));
+    ASSERT_EQ(gamePhase, GamePhase::kMatchMenu);
+    const int ticksLeft = app.mMotion->mGoalPauseTicks;
+    ASSERT_TRUE(renderFrames(60));
+    EXPECT_EQ(app.mMotion->mGoalPauseTicks, ticksLeft);
     input.tap(KeyCodes::kEscape);
     EXPECT_FALSE(renderFrames(1));
 }

@@ -111,8 +111,9 @@ statsPanel() {
 
 # ------------------------------------------------------------ score digits
 digits() {
-    local names=(Zero Uno Due Tre) k
-    for k in 0 1 2 3; do
+    local k
+    # Up to five: the longest match the options offer is first to five.
+    for k in 0 1 2 3 4 5; do
         $IM -size 64x96 xc:none \
             -fill '#0b0e16' -draw "roundrectangle 2,2 61,93 10,10" \
             -fill none -stroke '#ffd23a' -strokewidth 3 -draw "roundrectangle 3,3 60,92 9,9" \
@@ -120,6 +121,29 @@ digits() {
             -annotate +0+2 "$k" \
             "${STRIP[@]}" PNG32:"$OUT/punteggio$k.png"
     done
+}
+
+# ------------------------------------------------------- menus and hints
+# The referee's box drawn to other sizes: the menu of Escape, the options,
+# the key lines of the start screens and the ceremony; and the bar that
+# marks the chosen line.
+box() {
+    local file=$1 w=$2 h=$3
+    $IM -size "${w}x${h}" xc:none \
+        -fill '#0b1226e8' -draw "roundrectangle 1,1 $((w - 2)),$((h - 2)) 14,14" \
+        -fill '#ffd23a' -draw "roundrectangle 1,1 $((w - 2)),6 3,3" \
+        -fill none -stroke '#ffd23a' -strokewidth 2 \
+        -draw "roundrectangle 2,2 $((w - 3)),$((h - 3)) 13,13" \
+        "${STRIP[@]}" PNG32:"$OUT/$file"
+}
+
+menus() {
+    box menu.png 480 288
+    box opzioni.png 640 448
+    box tasti.png 512 38
+    $IM -size 256x32 xc:none -fill '#ffd23a40' -draw "roundrectangle 0,0 255,31 8,8" \
+        -fill none -stroke '#ffd23a' -strokewidth 2 -draw "roundrectangle 1,1 254,30 8,8" \
+        "${STRIP[@]}" PNG32:"$OUT/scelta.png"
 }
 
 # ----------------------------------------------------------- fireworks
@@ -599,6 +623,7 @@ pitch
 fence
 net
 digits
+menus
 statsPanel
 spark
 portraits

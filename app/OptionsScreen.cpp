@@ -1,0 +1,231 @@
+#include "app/OptionsScreen.h"
+
+#include "app/Application.h"
+#include "app/MatchMenu.h"
+#include "app/Options.h"
+#include "hud/Hud.h"
+#include "match/GamePhase.h"
+#include "match/MatchState.h"
+#include "platform/GameWindow.h"
+#include "platform/KeyCodes.h"
+#include "rules/Referee.h"
+#include "sound/SoundManager.h"
+
+#include <Overlay/OgreOverlay.h>
+#include <Overlay/OgreOverlayElement.h>
+#include <Overlay/OgreOverlayManager.h>
+
+#include <string>
+
+namespace
+{
+const char* const kOverlay = "Flickpit/Opzioni";
+
+Ogre::OverlayElement* element(const std::string& name)
+{
+    return Ogre::OverlayManager::getSingleton().getOverlayElement(name);
+}
+
+Ogre::OverlayElement* nameOf(int row)
+{
+    return element("Flickpit/Opzioni/Nome" + std::to_string(row));
+}
+
+Ogre::OverlayElement* valueOf(int row)
+{
+    return element("Flickpit/Opzioni/Valore" + std::to_string(row));
+}
+
+const MenuTexts::Text kRowNames[] = {MenuTexts::kAimSpeed,     MenuTexts::kAimDirection,
+                                     MenuTexts::kMusicVolume,  MenuTexts::kEffectsVolume,
+                                     MenuTexts::kFullscreen,   MenuTexts::kMatchLength,
+                                     MenuTexts::kBack};
+const MenuTexts::Text kAimSpeedNames[] = {MenuTexts::kAimNormal, MenuTexts::kAimFast,
+                                          MenuTexts::kAimVeryFast};
+
+// A value stepped within 0..last, stopping at the ends.
+int stepped(int value, int step, int last)
+{
+    const int next = value + step;
+    return next < 0 ? 0 : next > last ? last : next;
+}
+
+std::string volumeText(int volume)
+{
+    // Ten bars, those of the volume lit.
+    return std::string(volume, '|') + std::string(Options::kMaxVolume - volume, '.');
+}
+
+// What the chosen options do to the game, at once.
+void applyOptions()
+{
+    const Options& o = app.mOptions;
+    if (app.mSound)
+    {
+        app.mSound->setMusicGain(o.musicGain());
+        app.mSound->setEffectsGain(o.effectsGain());
+    }
+    if (app.mReferee)
+        app.mReferee->mGoalsToWin = o.goalsToWin();
+}
+} // namespace
+
+void OptionsScreen::open(int returnPhase)
+{
+    if (!mOverlay)
+    {
+        mOverlay = Ogre::OverlayManager::getSingleton().getByName(kOverlay);
+        if (app.mHud)
+            app.mHud->follow(mOverlay);
+    }
+    mReturnPhase = returnPhase;
+    mRow = kAimSpeedRow;
+    showLines();
+    mOverlay->show();
+    gamePhase = GamePhase::kOptionsScreen;
+}
+
+bool OptionsScreen::isOpen() const
+{
+    return mOverlay && mOverlay->isVisible();
+}
+
+void OptionsScreen::keyPressed(int key)
+{
+    switch (key)
+    {
+    case KeyCodes::kUp:
+        choose(mRow - 1);
+        break;
+    case KeyCodes::kDown:
+        choose(mRow + 1);
+        break;
+    case KeyCodes::kLeft:
+        change(-1);
+        break;
+    case KeyCodes::kRight:
+        change(+1);
+        break;
+    case KeyCodes::kReturn:
+    case KeyCodes::kEscape:
+        goBack();
+        break;
+    default:
+        break;
+    }
+}
+
+int OptionsScreen::rowAt(float x, float y) const
+{
+    for (int row = 0; row < kRowCount; ++row)
+        if (nameOf(row)->contains(x, y) || valueOf(row)->contains(x, y))
+            return row;
+    return -1;
+}
+
+void OptionsScreen::pointerPressed(float x, float y)
+{
+    const int row = rowAt(x, y);
+    if (row < 0)
+        return;
+    choose(row);
+    if (row == kBackRow)
+    {
+        goBack();
+        return;
+    }
+    Ogre::OverlayElement* value = valueOf(row);
+    if (!value->contains(x, y))
+        return;
+    const float middle = value->_getDerivedLeft() + value->_getWidth() / 2;
+    change(x < middle ? -1 : +1);
+}
+
+void OptionsScreen::pointerMoved(float x, float y)
+{
+    const int row = rowAt(x, y);
+    if (row >= 0 && row != mRow)
+        choose(row);
+}
+
+void OptionsScreen::choose(int row)
+{
+    mRow = static_cast<Row>(stepped(row, 0, kRowCount - 1));
+    showLines();
+}
+
+void OptionsScreen::change(int step)
+{
+    Options& o = app.mOptions;
+    const Options before = o;
+    const bool fullscreenBefore = GameWindow::isFullscreen();
+    switch (mRow)
+    {
+    case kAimSpeedRow:
+        o.aimSpeed = stepped(o.aimSpeed, step, Options::kAimSpeedCount - 1);
+        break;
+    case kAimDirectionRow:
+        o.aimFollowsMouse = step > 0;
+        break;
+    case kMusicRow:
+        o.musicVolume = stepped(o.musicVolume, step, Options::kMaxVolume);
+        break;
+    case kEffectsRow:
+        o.effectsVolume = stepped(o.effectsVolume, step, Options::kMaxVolume);
+        break;
+    case kFullscreenRow:
+        GameWindow::setFullscreen(step > 0);
+        break;
+    case kMatchLengthRow:
+        o.matchLength = stepped(o.matchLength, step, Options::kMatchLengthCount - 1);
+        break;
+    default:
+        return;
+    }
+    if (o == before && GameWindow::isFullscreen() == fullscreenBefore)
+        return;
+    applyOptions();
+    o.save(Options::kFileName);
+    if (app.mSound)
+        app.mSound->playClick();
+    showLines();
+}
+
+void OptionsScreen::goBack()
+{
+    mOverlay->hide();
+    gamePhase = mReturnPhase;
+    if (mReturnPhase == GamePhase::kMatchMenu)
+        app.mMenu->showAgain();
+}
+
+void OptionsScreen::showLines()
+{
+    const std::string& language = app.mLanguage;
+    const Options& o = app.mOptions;
+    const std::string values[] = {
+        MenuTexts::of(kAimSpeedNames[o.aimSpeed], language),
+        MenuTexts::of(o.aimFollowsMouse ? MenuTexts::kAimFollowsMouse : MenuTexts::kAimAgainstMouse,
+                      language),
+        volumeText(o.musicVolume),
+        volumeText(o.effectsVolume),
+        MenuTexts::of(GameWindow::isFullscreen() ? MenuTexts::kOn : MenuTexts::kOff, language),
+        MenuTexts::matchLength(o.goalsToWin(), language),
+        "",
+    };
+    element("Flickpit/Opzioni/Titolo")->setCaption(MenuTexts::of(MenuTexts::kOptionsTitle, language));
+    element("Flickpit/Opzioni/Tasti")->setCaption(MenuTexts::of(MenuTexts::kOptionsKeys, language));
+    for (int row = 0; row < kRowCount; ++row)
+    {
+        nameOf(row)->setCaption(MenuTexts::of(kRowNames[row], language));
+        valueOf(row)->setCaption(values[row].empty() ? "" : "<  " + values[row] + "  >");
+    }
+    for (int row = 0; row < kRowCount; ++row)
+    {
+        Ogre::OverlayElement* bar = element("Flickpit/Opzioni/Barra" + std::to_string(row));
+        if (row == mRow)
+            bar->show();
+        else
+            bar->hide();
+    }
+}

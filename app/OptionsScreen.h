@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/MenuTexts.h"
+
+namespace Ogre
+{
+class Overlay;
+}
+
+// The options: one line for each, its value between arrows, a bar on the
+// chosen line. Up and Down choose a line, Left and Right change its value
+// (with a click), Return or Escape go back to the screen it was opened
+// from. A click on a value's left half lowers it, on its right half raises
+// it; a click on "Back" goes back. Every change is applied at once and kept
+// in the player's folder.
+class OptionsScreen
+{
+public:
+    enum Row
+    {
+        kAimSpeedRow,
+        kAimDirectionRow,
+        kMusicRow,
+        kEffectsRow,
+        kFullscreenRow,
+        kMatchLengthRow,
+        kBackRow,
+        kRowCount
+    };
+
+    // Shows the screen over what stands, the first line chosen; going back
+    // returns to this game phase.
+    void open(int returnPhase);
+    bool isOpen() const;
+
+    void keyPressed(int key);
+    void pointerPressed(float x, float y);
+    void pointerMoved(float x, float y);
+
+    Row chosenRow() const { return mRow; }
+
+private:
+    void choose(int row);
+    // Changes the chosen line's value by one step, down (-1) or up (+1).
+    void change(int step);
+    void goBack();
+    // The lines' names and values in the match's language, the bar on the
+    // chosen line.
+    void showLines();
+    int rowAt(float x, float y) const;
+
+    Ogre::Overlay* mOverlay = nullptr;
+    Row mRow = kAimSpeedRow;
+    int mReturnPhase = 0;
+};

@@ -1,0 +1,87 @@
+#include "app/Rematch.h"
+
+#include "ai/ComputerPlayer.h"
+
+#include "app/Application.h"
+#include "app/CameraPlacement.h"
+#include "hud/Hud.h"
+#include "input/AimingRig.h"
+#include "input/Keyboard.h"
+#include "input/Questions.h"
+#include "match/GamePhase.h"
+#include "match/MatchState.h"
+#include "match/Rendering.h"
+#include "match/Seats.h"
+#include "match/SelectedFigure.h"
+#include "motion/MotionDriver.h"
+#include "motion/SynchronizedMovement.h"
+#include "rules/Referee.h"
+#include "sound/SoundManager.h"
+
+#include <Ogre.h>
+#include <Overlay/OgreOverlay.h>
+#include <Overlay/OgreOverlayManager.h>
+
+namespace
+{
+// What the ceremony shows over the empty pitch.
+const char* const kCeremonyOverlays[] = {"Flickpit/Final1", "Flickpit/Final2", "Flickpit/Coppa"};
+} // namespace
+
+void Rematch::start()
+{
+    clearLastMatch();
+    resetMatchState();
+    app.mRendering->createScene();
+    app.seatPlayers();
+    gamePhase = GamePhase::kChooseFigure;
+}
+
+void Rematch::clearLastMatch()
+{
+    Questions::hideButtons();
+    AimingRig::takeDown();
+    MotionDriver::emptyTheScene(app.mSceneMgr);
+    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+    for (const char* name : kCeremonyOverlays)
+        if (Ogre::Overlay* overlay = overlays.getByName(name))
+            overlay->hide();
+    if (app.mHud)
+    {
+        app.mHud->hideKeyLine();
+        app.mHud->hidePanel();
+        app.mHud->hideReferee();
+        app.mHud->restoreMatchOverlays();
+    }
+    if (app.mSound)
+    {
+        app.mSound->releaseChampions();
+        app.mSound->releaseAtmosphere();
+        app.mSound->releaseEffect();
+    }
+    // The computer of the last match goes with it; seatPlayers seats a
+    // fresh one.
+    if (app.mComputer)
+    {
+        app.mSeats->seat(app.mPlayChoice.computerSide(), nullptr);
+        delete app.mComputer;
+        app.mComputer = nullptr;
+    }
+}
+
+void Rematch::resetMatchState()
+{
+    *app.mReferee = Referee();
+    app.mReferee->mGoalsToWin = app.mOptions.goalsToWin();
+    *app.mMotion = MotionDriver();
+    *app.mSyncMovement = SynchronizedMovement();
+    app.mSelection->select(nullptr);
+    keeperDefends = true;
+    ctrlHeld = false;
+    defensiveMove = false;
+    matchOver = false;
+
+    // The overview camera back at its home, as the ceremony left it close
+    // to the fireworks.
+    app.resetOverviewCamera();
+}

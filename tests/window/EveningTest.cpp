@@ -1,0 +1,567 @@
+// An evening of play in the real window: a new match from the ceremony and
+// from the menu of Escape, with nothing of the last match left over; the
+// menu that stops the match and lets it go on where it was; quitting only
+// on purpose; the options, applied at once and kept for the next start.
+
+#include "app/Application.h"
+#include "app/CameraPlacement.h"
+#include "app/MatchMenu.h"
+#include "app/MenuTexts.h"
+#include "app/Options.h"
+#include "app/OptionsScreen.h"
+#include "hud/Hud.h"
+#include "match/GamePhase.h"
+#include "match/MatchState.h"
+#include "match/Rendering.h"
+#include "match/Roster.h"
+#include "match/SelectedFigure.h"
+#include "motion/MotionDriver.h"
+#include "motion/MovingBody.h"
+#include "platform/KeyCodes.h"
+#include "platform/MouseEvent.h"
+#include "platform/SoundSystem.h"
+#include "rules/Referee.h"
+#include "rules/RuleMessages.h"
+#include "sound/SoundManager.h"
+#include "tests/support/HudLayoutCheck.h"
+#include "tests/support/OverlayRect.h"
+#include "tests/support/ScriptedPlayer.h"
+#include "tests/support/WindowedGame.h"
+
+#include <CEGUI/CEGUI.h>
+#include <Ogre.h>
+#include <Overlay/OgreOverlay.h>
+#include <Overlay/OgreOverlayElement.h>
+#include <Overlay/OgreOverlayManager.h>
+
+#include <cstdlib>
+#include <iterator>
+#include <fstream>
+#include <iostream>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+// Waits run four ticks a frame.
+constexpr long long kMsPerFrame = 67;
+
+Ogre::OverlayManager& overlays()
+{
+    return Ogre::OverlayManager::getSingleton();
+}
+
+std::string caption(const std::string& element)
+{
+    return overlays().getOverlayElement(element)->getCaption();
+}
+
+bool overlayShown(const std::string& name)
+{
+    Ogre::Overlay* o = overlays().getByName(name);
+    return o && o->isVisible();
+}
+
+// The middle of an overlay element, as fractions of the window.
+Ogre::Vector2 middleOf(const std::string& element)
+{
+    Ogre::OverlayElement* e = overlays().getOverlayElement(element);
+    return {e->_getDerivedLeft() + e->_getWidth() / 2, e->_getDerivedTop() + e->_getHeight() / 2};
+}
+
+// Everything a match leaves in the engine, counted: a new match must come
+// back to the same counts.
+struct Leftovers
+{
+    std::size_t sceneNodes, entities, particleSystems, overlayCount, textures, sounds;
+
+    static Leftovers now()
+    {
+        Ogre::SceneManager* scene = app.mSceneMgr;
+        std::size_t nodes = 0;
+        std::function<void(Ogre::Node*)> count = [&](Ogre::Node* node) {
+            ++nodes;
+            for (Ogre::Node* child : node->getChildren())
+                count(child);
+        };
+        count(scene->getRootSceneNode());
+        std::size_t overlayCount = 0;
+        for (auto it = Ogre::OverlayManager::getSingleton().getOverlayIterator();
+             it.hasMoreElements(); it.moveNext())
+            ++overlayCount;
+        auto textureMap = Ogre::TextureManager::getSingleton().getResourceIterator();
+        const std::size_t textureCount = std::distance(textureMap.begin(), textureMap.end());
+        return {nodes,
+                scene->getMovableObjects("Entity").size(),
+                scene->getMovableObjects("ParticleSystem").size(),
+                overlayCount,
+                textureCount,
+                std::size_t(app.mSound->mSystem->loadedSoundCount())};
+    }
+
+    std::string text() const
+    {
+        std::ostringstream out;
+        out << sceneNodes << " nodes, " << entities << " entities, " << particleSystems
+            << " particle systems, " << overlayCount << " overlays, " << textures << " textures, "
+            << sounds << " sounds";
+        return out.str();
+    }
+};
+
+class EveningTest : public WindowedGameTest
+{
+protected:
+    void SetUp() override
+    {
+        // A silent device that still plays.
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        WindowedGameTest::SetUp();
+    }
+    void TearDown() override
+    {
+        WindowedGameTest::TearDown();
+        unsetenv("SDL_AUDIODRIVER");
+    }
+
+    Rendering& match() { return *app.mRendering; }
+    Referee& referee() { return *app.mReferee; }
+
+    bool renderUntil(const std::function<bool()>& condition, int maxFrames = 2000)
+    {
+        for (int i = 0; i < maxFrames; ++i)
+        {
+            if (condition())
+                return true;
+            if (!renderFrames(1, kMsPerFrame))
+                return false;
+        }
+        return condition();
+    }
+
+    // The ball set going from a spot, as a restart shot does.
+    void shootBall(const Ogre::Vector3& from, const Ogre::Vector3& worldDirection, float speed)
+    {
+        MovingBody* ball = match().mBall;
+        ball->setPosition(from);
+        ball->restoreOrCommit(false);
+        ball->setDirection(worldDirection);
+        ball->setSpeed(speed);
+        ball->setLaunched(true);
+        ball->setInMotion(true);
+        app.mMotion->mMoving.push_back(ball);
+        gamePhase = GamePhase::kShot;
+    }
+
+    // OpenGL scores its winning goal into Direct-X's goal; true once the
+    // ceremony is on.
+    bool openGLWins()
+    {
+        referee().mScoreOpenGL = referee().mGoalsToWin - 1;
+        match().mfPortiere->setPosition(Ogre::Vector3(25, 20, 38));
+        shootBall(Ogre::Vector3(0, 1600, 40), Ogre::Vector3(0, 0, 1), 2.0f);
+        return renderUntil([] { return gamePhase == GamePhase::kCeremony; });
+    }
+
+    // Every figure and the ball on its kick-off spot, every node where its
+    // body is.
+    void expectTheKickOffFormation()
+    {
+        for (const RosterEntry& row : Roster::kEntries)
+        {
+            MovingBody* body = match().*row.member;
+            ASSERT_NE(body, nullptr) << row.name;
+            EXPECT_EQ(body->getPosition(), row.kickOff) << row.name;
+            EXPECT_EQ(body->getNode()->getPosition(), row.kickOff) << row.name;
+        }
+        EXPECT_EQ(match().mBall->getPosition(), Roster::kBallSpot);
+    }
+
+    // A fresh kick-off: 0 : 0, OpenGL to play, the formation, the kick-off
+    // announced, nothing of the ceremony or of the menu.
+    void expectAFreshKickOff(const std::string& language)
+    {
+        EXPECT_EQ(gamePhase, GamePhase::kChooseFigure);
+        EXPECT_FALSE(matchOver);
+        EXPECT_EQ(referee().mScoreDirectX, 0);
+        EXPECT_EQ(referee().mScoreOpenGL, 0);
+        EXPECT_EQ(referee().getAttackingTeam(), "OpenGL");
+        expectTheKickOffFormation();
+        EXPECT_EQ(app.mSelection->getBody(), match().mcTerzinoDx);
+        EXPECT_TRUE(app.mMotion->mMoving.empty());
+        ASSERT_NE(app.mHud->mRefereeOverlay, nullptr);
+        ASSERT_NE(app.mHud->mScoreOverlay, nullptr);
+        ASSERT_NE(app.mHud->mPanelOverlay, nullptr);
+        EXPECT_TRUE(app.mHud->mRefereeOverlay->isVisible());
+        EXPECT_TRUE(app.mHud->mScoreOverlay->isVisible());
+        EXPECT_EQ(caption("Flickpit/Descrizione"),
+                  app.mMessages->kickOffText("OpenGL", language));
+        EXPECT_EQ(overlays().getOverlayElement("Flickpit/P1")->getMaterialName(), "Score/Zero");
+        EXPECT_EQ(overlays().getOverlayElement("Flickpit/P2")->getMaterialName(), "Score/Zero");
+        for (const char* gone : {"Flickpit/Final1", "Flickpit/Final2", "Flickpit/Coppa",
+                                 "Flickpit/Tasti", "Flickpit/Pausa", "Flickpit/Opzioni"})
+            EXPECT_FALSE(overlayShown(gone)) << gone;
+        EXPECT_FALSE(app.mSceneMgr->hasParticleSystem("artificio"));
+        EXPECT_EQ(app.mSound->mChampions, nullptr);
+        EXPECT_NE(app.mSound->mAtmosphere, nullptr);
+        EXPECT_EQ(app.mViewport->getCamera(), app.mCamera);
+        EXPECT_FLOAT_EQ(app.mCamera->getNearClipDistance(), 1.0f);
+    }
+};
+} // namespace
+
+// From the ceremony, Return brings a new match with the same choices: the
+// scene afresh, the score, referee and formation of a kick-off, none of the
+// ceremony. Three matches in a row leave the engine with the same things.
+TEST_F(EveningTest, ReturnOnTheCeremonyStartsAFreshMatchAgainAndAgain)
+{
+    enterMatch("ENG");
+    ASSERT_TRUE(renderFrames(2));
+    std::vector<Leftovers> atKickOff;
+    for (int match = 1; match <= 3; ++match)
+    {
+        SCOPED_TRACE("match " + std::to_string(match));
+        atKickOff.push_back(Leftovers::now());
+        ASSERT_TRUE(openGLWins());
+        ASSERT_TRUE(renderFrames(20));
+        EXPECT_TRUE(overlayShown("Flickpit/Final1"));
+        EXPECT_TRUE(overlayShown("Flickpit/Tasti")) << "the ceremony says how to go on";
+        EXPECT_EQ(caption("Flickpit/Tasti/Testo"),
+                  MenuTexts::of(MenuTexts::kCeremonyKeys, "ENG"));
+        HudLayoutCheck::expectCeremonyFits("ceremony", "Flickpit/Final1");
+        HudLayoutCheck::expectKeyLineFits("ceremony");
+        EXPECT_FALSE(OverlayRect::of("Flickpit/Tasti/Box").overlaps(OverlayRect::of("Flickpit/Coppa/Trofeo")))
+            << "the key line stays clear of the cup";
+        if (match == 1)
+            saveScreenshot("evening-ceremony-eng");
+        const int whistles = app.mSound->timesStarted("kickoff.mp3");
+
+        input.tap(KeyCodes::kReturn);
+        ASSERT_TRUE(renderFrames(3));
+        expectAFreshKickOff("ENG");
+        EXPECT_EQ(app.mSound->timesStarted("kickoff.mp3"), whistles + 1);
+        if (match == 1)
+            saveScreenshot("evening-rematch-kick-off");
+    }
+    atKickOff.push_back(Leftovers::now());
+    for (std::size_t i = 1; i < atKickOff.size(); ++i)
+        EXPECT_EQ(atKickOff[i].text(), atKickOff[0].text()) << "kick-off " << i + 1;
+
+    // The new match is played: a figure is picked and flicked.
+    clickAt(screenPointOf(match().mcStopper));
+    ASSERT_TRUE(renderUntilPhase(GamePhase::kAim));
+    input.tap(KeyCodes::kSpace, ' ');
+    ASSERT_TRUE(renderFrames(10));
+    input.tap(KeyCodes::kSpace, ' ');
+    ASSERT_TRUE(renderUntilShotEnds());
+    saveScreenshot("evening-rematch-first-shot");
+}
+
+// After a rematch, with the Italian texts, the new match is played by the
+// scripted player through the game's own input to its end (first to one
+// goal, from the options, to keep the run short).
+TEST_F(EveningTest, ASecondMatchPlaysToItsEnd)
+{
+    enterMatch("ITA");
+    app.mOptions.matchLength = 0;
+    referee().mGoalsToWin = app.mOptions.goalsToWin();
+    ASSERT_TRUE(openGLWins());
+    EXPECT_EQ(caption("Flickpit/Tasti/Testo"), MenuTexts::of(MenuTexts::kCeremonyKeys, "ITA"));
+    input.tap(KeyCodes::kReturn);
+    ASSERT_TRUE(renderFrames(3));
+    expectAFreshKickOff("ITA");
+    EXPECT_EQ(referee().mGoalsToWin, 1) << "the length chosen stays";
+
+    ScriptedPlayer player(*this, 11u);
+    ASSERT_TRUE(player.playMatch(6000))
+        << player.shotsFired() << " shots, score " << referee().mScoreDirectX << ":"
+        << referee().mScoreOpenGL << ", phase " << gamePhase;
+    EXPECT_EQ(gamePhase, GamePhase::kCeremony);
+    EXPECT_EQ(std::max(referee().mScoreDirectX, referee().mScoreOpenGL), 1);
+    EXPECT_EQ(std::min(referee().mScoreDirectX, referee().mScoreOpenGL), 0);
+    saveScreenshot("evening-second-ceremony-ita");
+    std::cout << player.shotsFired() << " shots in " << player.framesRendered() << " frames\n";
+}
+
+// Escape during a shot stops the match under the menu: nothing moves while
+// it is up, however long; NO (n) goes on exactly where it was, and the shot
+// then runs to its end.
+TEST_F(EveningTest, EscapeAsksAndNoGoesOnExactlyWhereTheMatchWas)
+{
+    enterMatch("ENG");
+    clickAt(screenPointOf(match().mcStopper));
+    ASSERT_TRUE(renderUntilPhase(GamePhase::kAim));
+    input.tap(KeyCodes::kSpace, ' ');
+    ASSERT_TRUE(renderFrames(10));
+    input.tap(KeyCodes::kSpace, ' ');
+    ASSERT_TRUE(renderFrames(4));
+    ASSERT_EQ(gamePhase, GamePhase::kShot);
+
+    std::vector<Ogre::Vector3> places;
+    for (MovingBody* body : match().allBodies())
+        places.push_back(body->getNode()->getPosition());
+    const Ogre::Vector3 camera = getCameraPosition(app.mCamera);
+    input.tap(KeyCodes::kEscape);
+    ASSERT_TRUE(renderFrames(120)) << "one Escape does not quit";
+    EXPECT_EQ(gamePhase, GamePhase::kMatchMenu);
+    EXPECT_TRUE(overlayShown("Flickpit/Pausa"));
+    EXPECT_EQ(caption("Flickpit/Pausa/Titolo"), MenuTexts::of(MenuTexts::kMenuTitle, "ENG"));
+    saveScreenshot("evening-menu-eng");
+    std::vector<Ogre::Vector3> under;
+    for (MovingBody* body : match().allBodies())
+        under.push_back(body->getNode()->getPosition());
+    EXPECT_EQ(under, places) << "the shot stands still under the menu";
+    EXPECT_EQ(getCameraPosition(app.mCamera), camera);
+
+    input.tap(KeyCodes::kN, 'n');
+    ASSERT_TRUE(renderFrames(1));
+    EXPECT_EQ(gamePhase, GamePhase::kShot);
+    EXPECT_FALSE(overlayShown("Flickpit/Pausa"));
+    ASSERT_TRUE(renderUntilShotEnds());
+    EXPECT_TRUE(renderUntilPhase(GamePhase::kChooseFigure));
+}
+
+// The menu over the goalkeeper question hides its buttons and gives them
+// back; its lines are chosen with the arrows and Return or with a click.
+TEST_F(EveningTest, TheMenuIsDrivenByKeysAndPointerInItalian)
+{
+    enterMatch("ITA");
+    clickAt(screenPointOf(match().mcPortiere));
+    ASSERT_TRUE(renderFrames(2));
+    ASSERT_EQ(gamePhase, GamePhase::kKeeperQuestion);
+    ASSERT_TRUE(app.mYesButton->isVisible());
+
+    input.tap(KeyCodes::kEscape);
+    ASSERT_TRUE(renderFrames(2));
+    ASSERT_EQ(gamePhase, GamePhase::kMatchMenu);
+    EXPECT_FALSE(app.mYesButton->isVisible()) << "the question's buttons wait under the menu";
+    EXPECT_EQ(caption("Flickpit/Pausa/Voce0"), MenuTexts::of(MenuTexts::kGoOn, "ITA"));
+    EXPECT_EQ(caption("Flickpit/Pausa/Voce3"), MenuTexts::of(MenuTexts::kQuit, "ITA"));
+    HudLayoutCheck::expectMenuFits("menu");
+    saveScreenshot("evening-menu-ita");
+
+    // Down to "Rematch", Return: the rematch is asked, NO lit first.
+    input.tap(KeyCodes::kDown);
+    input.tap(KeyCodes::kDown);
+    input.tap(KeyCodes::kReturn);
+    ASSERT_TRUE(renderFrames(2));
+    EXPECT_TRUE(app.mMenu->isAsking());
+    EXPECT_EQ(caption("Flickpit/Pausa/Titolo"), MenuTexts::of(MenuTexts::kRematchQuestion, "ITA"));
+    saveScreenshot("evening-menu-rematch-question-ita");
+    input.tap(KeyCodes::kReturn);
+    ASSERT_TRUE(renderFrames(2));
+    EXPECT_FALSE(app.mMenu->isAsking()) << "Return on the lit NO";
+    EXPECT_EQ(app.mMenu->chosenLine(), MatchMenu::kRematch);
+
+    // A click on the first line goes on: the question's buttons are back.
+    clickAt(middleOf("Flickpit/Pausa/Barra0"));
+    ASSERT_TRUE(renderFrames(2));
+    EXPECT_EQ(gamePhase, GamePhase::kKeeperQuestion);
+    EXPECT_TRUE(app.mYesButton->isVisible());
+    EXPECT_TRUE(app.mNoButton->isVisible());
+}
+
+// A rematch from the menu, in the middle of an aim: the aim goes with the
+// old match and the new one kicks off.
+TEST_F(EveningTest, ARematchFromTheMenuClearsTheAimAndKicksOff)
+{
+    enterMatch("ENG");
+    clickAt(screenPointOf(match().mcStopper));
+    ASSERT_TRUE(renderUntilPhase(GamePhase::kAim));
+    referee().mScoreDirectX = 2;
+    input.tap(KeyCodes::kEscape);
+    ASSERT_TRUE(renderFrames(2));
+    clickAt(middleOf("Flickpit/Pausa/Barra2"));
+    ASSERT_TRUE(renderFrames(2));
+    ASSERT_TRUE(app.mMenu->isAsking());
+    input.tap(KeyCodes::kY, 'y');
+    ASSERT_TRUE(renderFrames(3));
+    expectAFreshKickOff("ENG");
+    EXPECT_FALSE(app.mSceneMgr->hasSceneNode("NewCamera")) << "no aim left over";
+    EXPECT_FALSE(app.mCameraPlayer->isAttached());
+    saveScreenshot("evening-menu-rematch-kick-off");
+}
+
+// Quitting takes a purpose: Escape on the menu, or YES (y); a close request
+// quits at once, menu or not.
+TEST_F(EveningTest, EscapeTwiceQuits)
+{
+    enterMatch("ENG");
+    input.tap(KeyCodes::kEscape);
+    ASSERT_TRUE(renderFrames(2));
+    input.tap(KeyCodes::kEscape);
+    EXPECT_FALSE(renderFrames(2)) << "a second Escape quits";
+}
+
+TEST_F(EveningTest, YesOnTheMenuQuits)
+{
+    enterMatch("ITA");
+    input.tap(KeyCodes::kEscape);
+    ASSERT_TRUE(renderFrames(2));
+    input.tap(KeyCodes::kY, 'y');
+    EXPECT_FALSE(renderFrames(2));
+}
+
+TEST_F(EveningTest, ACloseRequestQuitsUnderTheMenu)
+{
+    enterMatch("ENG");
+    input.tap(KeyCodes::kEscape);
+    ASSERT_TRUE(renderFrames(2));
+    input.closeWindow();
+    EXPECT_FALSE(renderFrames(2));
+}
+
+// The options from the menu: every change acts at once and is kept in the
+// player's folder; Return goes back to the menu, which goes on.
+TEST_F(EveningTest, OptionsFromTheMenuActAtOnceAndAreKept)
+{
+    enterMatch("ENG");
+    input.tap(KeyCodes::kEscape);
+    ASSERT_TRUE(renderFrames(2));
+    clickAt(middleOf("Flickpit/Pausa/Barra1"));
+    ASSERT_TRUE(renderFrames(2));
+    ASSERT_EQ(gamePhase, GamePhase::kOptionsScreen);
+    EXPECT_FALSE(overlayShown("Flickpit/Pausa"));
+    HudLayoutCheck::expectOptionsFit("options");
+    saveScreenshot("evening-options-eng");
+
+    // Aim speed: fast; aim direction: the figure follows the mouse.
+    input.tap(KeyCodes::kRight);
+    input.tap(KeyCodes::kDown);
+    input.tap(KeyCodes::kRight);
+    // Music down by three, effects silent.
+    input.tap(KeyCodes::kDown);
+    for (int i = 0; i < 3; ++i)
+        input.tap(KeyCodes::kLeft);
+    input.tap(KeyCodes::kDown);
+    for (int i = 0; i < Options::kMaxVolume + 2; ++i)
+        input.tap(KeyCodes::kLeft);
+    // Match length: first to five (past the end it stays there).
+    input.tap(KeyCodes::kDown);
+    input.tap(KeyCodes::kDown);
+    input.tap(KeyCodes::kRight);
+    input.tap(KeyCodes::kRight);
+    input.tap(KeyCodes::kRight);
+    ASSERT_TRUE(renderFrames(2));
+    saveScreenshot("evening-options-changed-eng");
+
+    const Options& o = app.mOptions;
+    EXPECT_EQ(o.aimSpeed, 1);
+    EXPECT_TRUE(o.aimFollowsMouse);
+    EXPECT_EQ(o.musicVolume, 7);
+    EXPECT_EQ(o.effectsVolume, 0);
+    EXPECT_EQ(o.goalsToWin(), 5);
+    EXPECT_EQ(referee().mGoalsToWin, 5) << "the match's length changes at once";
+    EXPECT_FLOAT_EQ(app.mSound->mSystem->gainOf(app.mSound->mAtmosphere), 0.7f)
+        << "the music playing turns down at once";
+    EXPECT_EQ(caption("Flickpit/Opzioni/Valore0"), "<  fast  >");
+    EXPECT_EQ(caption("Flickpit/Opzioni/Valore1"), "<  turns right  >");
+    EXPECT_EQ(caption("Flickpit/Opzioni/Valore5"), "<  first to 5  >");
+    EXPECT_TRUE(Options::load(Options::kFileName) == o) << "kept in the player's folder";
+
+    // A click on the right half of a value raises it, on the left half
+    // lowers it.
+    const Ogre::Vector2 music = middleOf("Flickpit/Opzioni/Valore2");
+    clickAt(music + Ogre::Vector2(0.05f, 0));
+    ASSERT_TRUE(renderFrames(2));
+    EXPECT_EQ(app.mOptions.musicVolume, 8);
+    clickAt(music - Ogre::Vector2(0.05f, 0));
+    clickAt(music - Ogre::Vector2(0.05f, 0));
+    ASSERT_TRUE(renderFrames(2));
+    EXPECT_EQ(app.mOptions.musicVolume, 6);
+    EXPECT_EQ(Options::load(Options::kFileName).musicVolume, 6);
+
+    // Return: back on the menu; NO: back in the match, where the aim now
+    // turns the figure right at 90 degrees a window width.
+    input.tap(KeyCodes::kReturn);
+    ASSERT_TRUE(renderFrames(2));
+    EXPECT_EQ(gamePhase, GamePhase::kMatchMenu);
+    EXPECT_TRUE(overlayShown("Flickpit/Pausa"));
+    input.tap(KeyCodes::kN, 'n');
+    ASSERT_TRUE(renderFrames(2));
+    EXPECT_EQ(gamePhase, GamePhase::kChooseFigure);
+
+    clickAt(screenPointOf(match().mcStopper));
+    ASSERT_TRUE(renderUntilPhase(GamePhase::kAim));
+    Ogre::SceneNode* node = app.mSelection->getBody()->getNode();
+    const Ogre::Radian before = node->getOrientation().getYaw();
+    input.mouseMove(0.6f, 0.5f, 0.1f, 0.0f);
+    ASSERT_TRUE(renderFrames(2));
+    const float turned = (node->getOrientation().getYaw() - before).valueDegrees();
+    EXPECT_NEAR(turned, -9.0f, 0.01f) << "a tenth of a width to the right turns 9 degrees right";
+}
+
+// The options from the start screens: O on the language screen, and a
+// click on the key line of the instructions. Escape there goes back, not
+// out.
+TEST_F(EveningTest, OptionsFromTheStartScreens)
+{
+    ASSERT_TRUE(renderFrames(2));
+    EXPECT_TRUE(overlayShown("Flickpit/Tasti"));
+    EXPECT_EQ(caption("Flickpit/Tasti/Testo"), MenuTexts::of(MenuTexts::kStartKeys, "ITA"));
+    HudLayoutCheck::expectKeyLineFits("language screen");
+    saveScreenshot("evening-language-screen-key-line");
+    input.tap(KeyCodes::kRight);
+    input.tap(KeyCodes::kO, 'o');
+    ASSERT_TRUE(renderFrames(2));
+    ASSERT_EQ(gamePhase, GamePhase::kOptionsScreen);
+    EXPECT_EQ(caption("Flickpit/Opzioni/Titolo"), MenuTexts::of(MenuTexts::kOptionsTitle, "ENG"));
+    saveScreenshot("evening-options-from-language-screen");
+    input.tap(KeyCodes::kEscape);
+    ASSERT_TRUE(renderFrames(2)) << "Escape on the options goes back";
+    EXPECT_EQ(gamePhase, GamePhase::kLanguageScreen);
+    EXPECT_EQ(app.mLanguage, "ENG");
+
+    input.tap(KeyCodes::kReturn);
+    input.tap(KeyCodes::kReturn);
+    ASSERT_TRUE(renderFrames(2));
+    ASSERT_EQ(gamePhase, GamePhase::kInstructionsScreen);
+    clickAt(middleOf("Flickpit/Tasti/Box"));
+    ASSERT_TRUE(renderFrames(2));
+    ASSERT_EQ(gamePhase, GamePhase::kOptionsScreen);
+    // Down to the match length, first to two.
+    for (int i = 0; i < OptionsScreen::kMatchLengthRow; ++i)
+        input.tap(KeyCodes::kDown);
+    input.tap(KeyCodes::kLeft);
+    // The last line goes back.
+    input.tap(KeyCodes::kDown);
+    input.tap(KeyCodes::kReturn);
+    ASSERT_TRUE(renderFrames(2));
+    ASSERT_EQ(gamePhase, GamePhase::kInstructionsScreen);
+    input.tap(KeyCodes::kReturn);
+    ASSERT_TRUE(renderFrames(2));
+    ASSERT_EQ(gamePhase, GamePhase::kChooseFigure);
+    EXPECT_FALSE(overlayShown("Flickpit/Tasti"));
+    EXPECT_EQ(referee().mGoalsToWin, 2);
+}
+
+// What the options keep is what the next start plays with.
+class KeptOptionsTest : public EveningTest
+{
+protected:
+    std::string runFolder() const override
+    {
+        const std::string folder = WindowedGameTest::runFolder();
+        std::ofstream(folder + "/" + Options::kFileName)
+            << "aim_speed=very_fast\naim_direction=follows_mouse\nmusic_volume=4\n"
+               "effects_volume=2\ngoals_to_win=1\n";
+        return folder;
+    }
+};
+
+TEST_F(KeptOptionsTest, TheNextStartPlaysWithTheKeptOptions)
+{
+    EXPECT_FLOAT_EQ(app.mOptions.turnPerWidth(), -180.0f);
+    EXPECT_EQ(app.mOptions.musicVolume, 4);
+    enterMatch("ENG");
+    EXPECT_EQ(referee().mGoalsToWin, 1);
+    EXPECT_FLOAT_EQ(app.mSound->mSystem->gainOf(app.mSound->mAtmosphere), 0.4f);
+    EXPECT_FLOAT_EQ(app.mSound->mSystem->gainOf(app.mSound->mEffect), 0.2f)
+        << "the kick-off whistle";
+    ASSERT_TRUE(openGLWins()) << "one goal wins";
+    EXPECT_EQ(referee().mScoreOpenGL, 1);
+    saveScreenshot("evening-first-to-one-ceremony");
+}
