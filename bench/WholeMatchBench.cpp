@@ -7,6 +7,11 @@
 // hash of every body's final place and turn) so that runs at different
 // frame rates can be compared, and the game's resident memory after every
 // shot and at its peak. Run by scripts/bench.sh, one process per rate.
+//
+// AnEveningOfRematches plays a match and then FLICKPIT_BENCH_REMATCHES (5)
+// rematches from the ceremony's Return, each first to FLICKPIT_BENCH_GOALS
+// (1) goals at 60 frames/s, and prints the resident memory at every
+// ceremony and every new kick-off.
 
 #include "ai/ComputerPlayer.h"
 #include "app/Application.h"
@@ -14,6 +19,7 @@
 #include "match/MatchState.h"
 #include "match/Rendering.h"
 #include "match/Seats.h"
+#include "platform/KeyCodes.h"
 #include "motion/MovingBody.h"
 #include "motion/SimulationTicker.h"
 #include "rules/Referee.h"
@@ -22,6 +28,7 @@
 
 #include <Ogre.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -207,4 +214,44 @@ TEST_F(WholeMatchBench, OneMatchAtTheGivenFrameRate)
         for (std::size_t i = 0; i < afterShot.size(); ++i)
             out << i + 1 << " " << afterShot[i] << "\n";
     }
+}
+
+TEST_F(WholeMatchBench, AnEveningOfRematches)
+{
+    const int rematches = std::stoi(setting("FLICKPIT_BENCH_REMATCHES", "5"));
+    const int goals = std::stoi(setting("FLICKPIT_BENCH_GOALS", "1"));
+    const unsigned seed = unsigned(std::stoul(setting("FLICKPIT_BENCH_SEED", "4")));
+    enterMatch("ENG");
+    app.mReferee->mGoalsToWin = goals;
+    for (int i = 0; i < Options::kMatchLengthCount; ++i)
+        if (Options::kMatchLengths[i] == goals)
+            app.mOptions.matchLength = i;
+    std::vector<long long> atCeremony;
+    for (int match = 0; match <= rematches; ++match)
+    {
+        const long long atKickOff = residentKiB();
+        ScriptedPlayer player(*this, seed + unsigned(match));
+        player.playOnTicks(FixedRate{60});
+        while (gamePhase != GamePhase::kCeremony && player.framesRendered() < kMaxFrames)
+            ASSERT_TRUE(player.step());
+        ASSERT_EQ(gamePhase, GamePhase::kCeremony);
+        ASSERT_TRUE(renderFrames(60));
+        atCeremony.push_back(residentKiB());
+        std::printf("match %d: resident at its kick-off %lld KiB, at its ceremony %lld KiB "
+                    "(%d shots, %d:%d)\n",
+                    match + 1, atKickOff, atCeremony.back(), player.shotsFired(),
+                    app.mReferee->mScoreDirectX, app.mReferee->mScoreOpenGL);
+        if (match < rematches)
+        {
+            input.tap(KeyCodes::kReturn);
+            ASSERT_TRUE(renderFrames(3));
+            ASSERT_EQ(gamePhase, GamePhase::kChooseFigure);
+        }
+    }
+    long long highest = 0;
+    for (std::size_t i = 1; i < atCeremony.size(); ++i)
+        highest = std::max(highest, atCeremony[i]);
+    std::printf("evening: first ceremony %lld KiB, highest after a rematch %lld KiB (%+lld KiB), "
+                "peak %lld KiB\n",
+                atCeremony.front(), highest, highest - atCeremony.front(), peakResidentKiB());
 }

@@ -34,9 +34,10 @@ const char* const kDigitMaterials[] = {"Score/Zero", "Score/Uno",     "Score/Due
                                        "Score/Tre",  "Score/Quattro", "Score/Cinque"};
 constexpr int kHighestDigit = 5;
 
+// A score the board has no digit for shows the highest.
 const char* digitMaterial(int goals)
 {
-    return kDigitMaterials[goals < 0 ? 0 : goals > kHighestDigit ? kHighestDigit : goals];
+    return kDigitMaterials[goals < 0 || goals > kHighestDigit ? kHighestDigit : goals];
 }
 
 // The key line at the foot of the screen.

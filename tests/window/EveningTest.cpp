@@ -3,6 +3,7 @@
 // menu that stops the match and lets it go on where it was; quitting only
 // on purpose; the options, applied at once and kept for the next start.
 
+#include "ai/ComputerPlayer.h"
 #include "app/Application.h"
 #include "app/CameraPlacement.h"
 #include "app/MatchMenu.h"
@@ -14,6 +15,7 @@
 #include "match/MatchState.h"
 #include "match/Rendering.h"
 #include "match/Roster.h"
+#include "match/Seats.h"
 #include "match/SelectedFigure.h"
 #include "motion/MotionDriver.h"
 #include "motion/MovingBody.h"
@@ -564,4 +566,45 @@ TEST_F(KeptOptionsTest, TheNextStartPlaysWithTheKeptOptions)
     ASSERT_TRUE(openGLWins()) << "one goal wins";
     EXPECT_EQ(referee().mScoreOpenGL, 1);
     saveScreenshot("evening-first-to-one-ceremony");
+}
+
+// Against the computer, a new match seats a fresh computer for the same
+// side: the last one goes with its match. While the computer moves, the
+// player's Escape still opens the menu, and the computer waits under it.
+TEST_F(EveningTest, ARematchAgainstTheComputerSeatsAFreshComputer)
+{
+    ASSERT_TRUE(renderFrames(1));
+    input.tap(KeyCodes::kReturn);
+    ASSERT_TRUE(renderFrames(1));
+    // Against the computer, the player on Direct-X: the computer kicks off.
+    input.tap(KeyCodes::kRight);
+    input.tap(KeyCodes::kDown);
+    input.tap(KeyCodes::kRight);
+    input.tap(KeyCodes::kReturn);
+    ASSERT_TRUE(renderFrames(1));
+    input.tap(KeyCodes::kReturn);
+    ASSERT_TRUE(renderFrames(2));
+    ASSERT_EQ(app.mPlayChoice.mode, PlayChoice::Mode::kAgainstComputer);
+    ASSERT_NE(app.mComputer, nullptr);
+    ASSERT_EQ(app.mSeats->controllerOf("OpenGL"), app.mComputer);
+
+    // The computer's move stands still under the menu.
+    ASSERT_TRUE(renderUntil([] { return gamePhase == GamePhase::kAim; }));
+    input.tap(KeyCodes::kEscape);
+    ASSERT_TRUE(renderFrames(1));
+    ASSERT_EQ(gamePhase, GamePhase::kMatchMenu);
+    const Ogre::Quaternion turn = app.mSelection->getBody()->getNode()->getOrientation();
+    ASSERT_TRUE(renderFrames(120, kMsPerFrame));
+    EXPECT_EQ(gamePhase, GamePhase::kMatchMenu);
+    EXPECT_EQ(app.mSelection->getBody()->getNode()->getOrientation(), turn);
+
+    clickAt(middleOf("Flickpit/Pausa/Barra2"));
+    input.tap(KeyCodes::kY, 'y');
+    ASSERT_TRUE(renderFrames(2));
+    EXPECT_EQ(gamePhase, GamePhase::kChooseFigure);
+    ASSERT_NE(app.mComputer, nullptr);
+    EXPECT_EQ(app.mSeats->controllerOf("OpenGL"), app.mComputer);
+    EXPECT_EQ(app.mSeats->controllerOf("Direct-X"), nullptr);
+    // The new computer kicks off: a shot is flicked.
+    EXPECT_TRUE(renderUntil([] { return gamePhase == GamePhase::kShot; }, 3000));
 }

@@ -207,8 +207,9 @@ TEST_F(HudTest, ScoreDigitsAndRefereeText)
     };
     const Score scores[] = {{0, 0, "Score/Zero", "Score/Zero"},
                             {3, 1, "Score/Tre", "Score/Uno"},
-                            {2, 7, "Score/Due", "Score/Tre"},
-                            {-1, 2, "Score/Tre", "Score/Due"}};
+                            {4, 5, "Score/Quattro", "Score/Cinque"},
+                            {2, 7, "Score/Due", "Score/Cinque"},
+                            {-1, 2, "Score/Cinque", "Score/Due"}};
     for (const Score& s : scores)
     {
         EXPECT_EQ(app.mHud->updateScore(s.first, s.second), app.mHud->mScoreOverlay);

@@ -76,7 +76,8 @@ TEST_F(StartUpTest, ShowsOnlyTheItalianLanguageScreen)
         if (o->isVisible())
             visible.push_back(o->getName());
     }
-    EXPECT_EQ(visible, std::vector<std::string>{"Flickpit/Menu4"});
+    // The language screen, and at its foot the key line of the options.
+    EXPECT_EQ(visible, (std::vector<std::string>{"Flickpit/Menu4", "Flickpit/Tasti"}));
 }
 
 TEST_F(StartUpTest, InstallsTheGuiSheetCursorAndFont)
