@@ -3,6 +3,9 @@
 #include "app/Application.h"
 #include "match/GamePhase.h"
 #include "match/MatchState.h"
+#include "motion/MovingBody.h"
+#include "motion/MotionDriver.h"
+#include "match/Rendering.h"
 #include "platform/EventProcessor.h"
 #include "platform/KeyCodes.h"
 #include "platform/MouseEvent.h"
@@ -184,4 +187,18 @@ bool WindowedGameTest::renderUntilShotEnds(int maxFrames, long long msPerFrame)
             return false;
     }
     return false;
+}
+
+void WindowedGameTest::shootBall(const Ogre::Vector3& from, const Ogre::Vector3& worldDirection,
+                                 float speed)
+{
+    MovingBody* ball = app.mRendering->mBall;
+    ball->setPosition(from);
+    ball->restoreOrCommit(false);
+    ball->setDirection(worldDirection);
+    ball->setSpeed(speed);
+    ball->setLaunched(true);
+    ball->setInMotion(true);
+    app.mMotion->mMoving.push_back(ball);
+    gamePhase = GamePhase::kShot;
 }

@@ -66,6 +66,10 @@ public:
     void answerQuestion(bool yes) override;
     bool runFrame(long long ms) override;
 
+    // Sets the ball going from a spot as a restart flick does: the phase
+    // becomes the shot's.
+    void shootBall(const Ogre::Vector3& from, const Ogre::Vector3& worldDirection, float speed);
+
     // Renders frames until the game phase is `phase`, at most maxFrames;
     // false if it never came. By default each frame runs the most
     // simulation ticks a frame may run, so waits are short.

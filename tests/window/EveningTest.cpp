@@ -144,19 +144,6 @@ protected:
         return condition();
     }
 
-    // The ball set going from a spot, as a restart shot does.
-    void shootBall(const Ogre::Vector3& from, const Ogre::Vector3& worldDirection, float speed)
-    {
-        MovingBody* ball = match().mBall;
-        ball->setPosition(from);
-        ball->restoreOrCommit(false);
-        ball->setDirection(worldDirection);
-        ball->setSpeed(speed);
-        ball->setLaunched(true);
-        ball->setInMotion(true);
-        app.mMotion->mMoving.push_back(ball);
-        gamePhase = GamePhase::kShot;
-    }
 
     // OpenGL scores its winning goal into Direct-X's goal; true once the
     // ceremony is on.

@@ -66,19 +66,6 @@ protected:
     Rendering& match() { return *app.mRendering; }
     Referee& referee() { return *app.mReferee; }
 
-    // The ball set going from a spot, as a restart shot does.
-    void shootBall(const Ogre::Vector3& from, const Ogre::Vector3& worldDirection, float speed)
-    {
-        MovingBody* ball = match().mBall;
-        ball->setPosition(from);
-        ball->restoreOrCommit(false);
-        ball->setDirection(worldDirection);
-        ball->setSpeed(speed);
-        ball->setLaunched(true);
-        ball->setInMotion(true);
-        app.mMotion->mMoving.push_back(ball);
-        gamePhase = GamePhase::kShot;
-    }
 
     // Renders frames until the condition holds; false after maxFrames.
     bool renderUntil(const std::function<bool()>& condition, int maxFrames = 2000)
