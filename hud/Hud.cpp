@@ -45,6 +45,11 @@ const char* digitMaterial(int goals)
 
 // Shown at the end of the match, over the empty pitch.
 const char* const kCeremonyOverlays[] = {"Flickpit/Final1", "Flickpit/Final2", "Flickpit/Coppa"};
+
+// The start screens' pictures: whole and unstretched in a window of any
+// shape.
+const char* const kStartScreenOverlays[] = {"Flickpit/Menu4", "Flickpit/Menu", "Flickpit/Giocatori",
+                                            "Flickpit/Menu5", "Flickpit/Menu6"};
 } // namespace
 
 Hud::Hud()
@@ -56,12 +61,24 @@ Hud::Hud()
         mScaler.add(overlay);
     for (const char* name : kCeremonyOverlays)
         mScaler.add(overlayNamed(name));
+    for (const char* name : kStartScreenOverlays)
+        mScaler.add(overlayNamed(name));
     fitToWindow(app.mRenderTarget->getWidth(), app.mRenderTarget->getHeight());
 }
 
 void Hud::fitToWindow(unsigned width, unsigned height)
 {
+    mWidth = width;
+    mHeight = height;
     mScaler.fitTo(width, height);
+}
+
+void Hud::scaleWithWindow(const Ogre::Overlay* overlay)
+{
+    OverlayScaler own;
+    own.add(overlay);
+    mScaler.add(overlay);
+    own.fitTo(mWidth, mHeight);
 }
 
 Ogre::Overlay* Hud::showFigureInfo(const std::string& team, const std::string& name,

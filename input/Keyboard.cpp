@@ -13,6 +13,7 @@
 #include "motion/MotionDriver.h"
 #include "motion/MovingBody.h"
 #include "motion/SynchronizedMovement.h"
+#include "platform/GameWindow.h"
 #include "platform/KeyCodes.h"
 #include "rules/Referee.h"
 
@@ -74,6 +75,10 @@ void Keyboard::keyPressed(KeyEvent* e)
 
     if (actsOn(key, ch))
         dispatch(key, ch);
+
+    // Full screen or back, whatever the screen shows.
+    if (key == KeyCodes::kF11)
+        GameWindow::setFullscreen(!GameWindow::isFullscreen());
 
     if (key == KeyCodes::kEscape)
     {

@@ -10,7 +10,8 @@ class MovingBody;
 // fly the overview camera to five views (and give up an aim not yet
 // powered), y and n answer the goalkeeper question, the left Control key
 // holds the figure card still, the cursor keys and Return drive the start
-// screens, and Escape quits. Every key also goes to the GUI.
+// screens, F11 switches full screen on and off, and Escape quits. Every key
+// also goes to the GUI.
 class Keyboard : public KeyListener
 {
 public:

@@ -1,0 +1,47 @@
+#include "app/WindowFit.h"
+
+#include "app/Application.h"
+#include "hud/Hud.h"
+#include "platform/GameWindow.h"
+
+#include <CEGUI/CEGUI.h>
+
+#include <OgreCamera.h>
+#include <OgreRenderWindow.h>
+#include <OgreViewport.h>
+
+void WindowFit::followWindow()
+{
+    if (!app.mWindow || !GameWindow::sdlWindow())
+        return;
+    int width = 0, height = 0;
+    GameWindow::size(width, height);
+    if (width <= 0 || height <= 0)
+        return;
+    if (unsigned(width) == app.mWindow->getWidth() && unsigned(height) == app.mWindow->getHeight())
+        return;
+    fitTo(unsigned(width), unsigned(height));
+}
+
+void WindowFit::fitTo(unsigned width, unsigned height)
+{
+    // The engine draws into a child of the game's window: it is resized to
+    // the new size, and the viewport follows.
+    app.mWindow->resize(width, height);
+    app.mWindow->windowMovedOrResized();
+
+    if (app.mViewport && app.mViewport->getActualHeight() > 0)
+    {
+        const float aspect =
+            float(app.mViewport->getActualWidth()) / float(app.mViewport->getActualHeight());
+        for (Ogre::Camera* camera : {app.mCamera, app.mCameraPlayer})
+            if (camera)
+                camera->setAspectRatio(aspect);
+    }
+    if (app.mHud)
+        app.mHud->fitToWindow(width, height);
+    if (CEGUI::System* gui = CEGUI::System::getSingletonPtr())
+        gui->notifyDisplaySizeChanged(CEGUI::Sizef(float(width), float(height)));
+    app.fitQuestionButtons(width, height);
+    GameWindow::sizeFollowed(int(width), int(height));
+}
