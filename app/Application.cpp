@@ -10,6 +10,7 @@
 #include "app/StartScreens.h"
 #include "app/StillScreen.h"
 #include "app/TextureCheck.h"
+#include "app/WindowFit.h"
 #include "hud/Hud.h"
 #include "hud/OverlayScaler.h"
 #include "input/Keyboard.h"
@@ -161,9 +162,7 @@ bool Application::setup()
 
     mViewport = mWindow->addViewport(mCamera, 0, 0, 0, 1, 1);
     mViewport->setBackgroundColour(Ogre::ColourValue(0, 0, 0, 1));
-    mCamera->setAspectRatio(Ogre::Real(mViewport->getActualWidth()) /
-                            Ogre::Real(mViewport->getActualHeight()));
-    mCameraPlayer->setAspectRatio(mCamera->getAspectRatio());
+    WindowFit::fitCameras();
 
     mRendering = new Rendering();
     mRoot->addFrameListener(mRendering);

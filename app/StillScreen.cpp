@@ -38,6 +38,9 @@ bool StillScreen::isStill()
         return false;
     if (app.mMotion && !app.mMotion->mMoving.empty())
         return false;
+    // The window is on its way back from full screen.
+    if (GameWindow::isSettling())
+        return false;
     return !app.debugViewNeedsEveryFrame();
 }
 

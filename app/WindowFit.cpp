@@ -6,14 +6,24 @@
 
 #include <CEGUI/CEGUI.h>
 
+#include "hud/OverlayScaler.h"
+
 #include <OgreCamera.h>
+#include <OgreMath.h>
 #include <OgreRenderWindow.h>
 #include <OgreViewport.h>
+
+namespace
+{
+// The cameras' height of view in a window of 4 : 3 or wider.
+const Ogre::Radian kFieldOfView(Ogre::Math::PI / 4.0f);
+} // namespace
 
 void WindowFit::followWindow()
 {
     if (!app.mWindow || !GameWindow::sdlWindow())
         return;
+    GameWindow::restoreWindowedSize();
     int width = 0, height = 0;
     GameWindow::size(width, height);
     if (width <= 0 || height <= 0)
@@ -23,6 +33,24 @@ void WindowFit::followWindow()
     fitTo(unsigned(width), unsigned(height));
 }
 
+void WindowFit::fitCameras()
+{
+    if (!app.mViewport || app.mViewport->getActualHeight() <= 0)
+        return;
+    const float aspect =
+        float(app.mViewport->getActualWidth()) / float(app.mViewport->getActualHeight());
+    const float layout = OverlayScaler::kLayoutWidth / OverlayScaler::kLayoutHeight;
+    Ogre::Radian fieldOfView = kFieldOfView;
+    if (aspect < layout)
+        fieldOfView = 2.0f * Ogre::Math::ATan(Ogre::Math::Tan(kFieldOfView / 2.0f) * layout / aspect);
+    for (Ogre::Camera* camera : {app.mCamera, app.mCameraPlayer})
+        if (camera)
+        {
+            camera->setAspectRatio(aspect);
+            camera->setFOVy(fieldOfView);
+        }
+}
+
 void WindowFit::fitTo(unsigned width, unsigned height)
 {
     // The engine draws into a child of the game's window: it is resized to
@@ -30,14 +58,7 @@ void WindowFit::fitTo(unsigned width, unsigned height)
     app.mWindow->resize(width, height);
     app.mWindow->windowMovedOrResized();
 
-    if (app.mViewport && app.mViewport->getActualHeight() > 0)
-    {
-        const float aspect =
-            float(app.mViewport->getActualWidth()) / float(app.mViewport->getActualHeight());
-        for (Ogre::Camera* camera : {app.mCamera, app.mCameraPlayer})
-            if (camera)
-                camera->setAspectRatio(aspect);
-    }
+    fitCameras();
     if (app.mHud)
         app.mHud->fitToWindow(width, height);
     if (CEGUI::System* gui = CEGUI::System::getSingletonPtr())

@@ -17,4 +17,10 @@ public:
 
     // Fits everything to a window of this size.
     static void fitTo(unsigned width, unsigned height);
+
+    // Both cameras take the viewport's shape. A window narrower than
+    // 4 : 3 gets a taller view instead of losing the sides: the cameras
+    // see at least what they see in a 1024 x 768 window (the aim's power
+    // bar stays whole).
+    static void fitCameras();
 };

@@ -49,6 +49,14 @@ public:
     // is not full screen, that is the window size to keep.
     static void sizeFollowed(int width, int height);
 
+    // Once per frame for a little while after leaving full screen: asks
+    // for the kept window size again while the window has another (a
+    // window manager may put back the full-screen size after the game's
+    // request, for a window that opened full screen).
+    static void restoreWindowedSize();
+    // Those frames are not over yet.
+    static bool isSettling();
+
     // Keeps the full-screen choice and the window size as they are now.
     static void keepSettings();
 

@@ -154,6 +154,25 @@ std::string WindowSettings::withWindow(const std::string& text, bool fullScreen,
     return result;
 }
 
+std::string WindowSettings::keptVideoMode(const std::string& path)
+{
+    std::string text;
+    if (!readWhole(path, text))
+        return "";
+    const std::vector<std::string> lines = linesOf(text);
+    const std::string section = renderSystemOf(lines);
+    std::string current;
+    for (const std::string& line : lines)
+    {
+        const std::string name = sectionOf(line);
+        if (!name.empty())
+            current = name;
+        else if (current == section && keyOf(line) == kVideoModeKey)
+            return trimmed(line.substr(line.find('=') + 1));
+    }
+    return "";
+}
+
 bool WindowSettings::keep(const std::string& path, bool fullScreen, int width, int height)
 {
     std::string text;

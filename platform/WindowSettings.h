@@ -17,6 +17,10 @@ public:
     static std::string withWindow(const std::string& text, bool fullScreen, int width,
                                   int height);
 
+    // The "Video Mode" of the file's render system as it stands there; ""
+    // when the file or the line is missing.
+    static std::string keptVideoMode(const std::string& path);
+
     // Rewrites the file (whole or not at all) when the settings differ from
     // what it holds. A file that is missing or names no render system is
     // left alone; one that cannot be written is told on stderr and in the

@@ -17,4 +17,16 @@ public:
     // The ceremony's banner ("Flickpit/Final1" or "Flickpit/Final2") and
     // its cup, shown and drawn.
     static void expectCeremonyFits(const std::string& stage, const std::string& banner);
+
+    // The question's two GUI buttons, shown: inside the window, apart from
+    // each other and from the referee's box, tall enough for a line of the
+    // GUI's font.
+    static void expectQuestionButtonsFit(const std::string& stage);
+
+    // The power bar of the aim ("energia", shown): every corner of its box
+    // in front of the camera the viewport shows and inside the window.
+    static void expectPowerBarInView(const std::string& stage);
+
+    // Both cameras draw the window's own shape: nothing is stretched.
+    static void expectCamerasFitTheWindow(const std::string& stage);
 };
