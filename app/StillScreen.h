@@ -22,7 +22,8 @@ public:
 
     // Nothing on screen changes until the next input: a phase that may
     // rest, the player at this computer to act (not the computer or
-    // another machine), no body in motion, the debug view idle.
+    // another machine), no body in motion, the window not on its way back
+    // from full screen, the debug view idle.
     static bool isStill();
 
     // After each drawn frame of the real loop: once the screen has been
