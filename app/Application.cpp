@@ -10,8 +10,11 @@
 #include "app/MaterialCheck.h"
 #include "app/OptionsScreen.h"
 #include "app/StartScreens.h"
+#include "app/StillScreen.h"
 #include "app/TextureCheck.h"
+#include "app/WindowFit.h"
 #include "hud/Hud.h"
+#include "hud/OverlayScaler.h"
 #include "input/Keyboard.h"
 #include "input/Mouse.h"
 #include "match/GamePhase.h"
@@ -38,6 +41,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <random>
@@ -166,9 +170,7 @@ bool Application::setup()
 
     mViewport = mWindow->addViewport(mCamera, 0, 0, 0, 1, 1);
     mViewport->setBackgroundColour(Ogre::ColourValue(0, 0, 0, 1));
-    mCamera->setAspectRatio(Ogre::Real(mViewport->getActualWidth()) /
-                            Ogre::Real(mViewport->getActualHeight()));
-    mCameraPlayer->setAspectRatio(mCamera->getAspectRatio());
+    WindowFit::fitCameras();
 
     mRendering = new Rendering();
     mRoot->addFrameListener(mRendering);
@@ -298,19 +300,24 @@ void Application::setupGui()
 namespace
 {
 // One of the two answer buttons of the match's yes/no questions, hidden
-// until a question opens.
+// until a question opens. Laid out in pixels of a 1024 x 768 window, left
+// from the window's centre line, under the referee's box; scaled like the
+// head-up display.
 struct QuestionButton
 {
     const char* name;
     CEGUI::Window* Application::*field;
-    float left, top, width, height;
+    float fromCentre, top, width, height;
     const char* caption;
 };
 
 const QuestionButton kQuestionButtons[] = {
-    {"SI", &Application::mYesButton, 0.375f, 0.22f, 0.15f, 0.03f, "Si"},
-    {"NO", &Application::mNoButton, 0.538f, 0.22f, 0.15f, 0.03f, "No"},
+    {"SI", &Application::mYesButton, -128.0f, 169.0f, 154.0f, 23.0f, "Si"},
+    {"NO", &Application::mNoButton, 39.0f, 169.0f, 154.0f, 23.0f, "No"},
 };
+
+// Below this the buttons' captions would no longer fit in them.
+constexpr float kSmallestButtonScale = 0.85f;
 } // namespace
 
 void Application::createQuestionButtons()
@@ -320,12 +327,24 @@ void Application::createQuestionButtons()
         CEGUI::Window* button =
             CEGUI::WindowManager::getSingleton().createWindow("TaharezLook/Button", b.name);
         mGuiSheet->addChild(button);
-        button->setPosition(CEGUI::UVector2(cegui_reldim(b.left), cegui_reldim(b.top)));
-        button->setSize(CEGUI::USize(cegui_reldim(b.width), cegui_reldim(b.height)));
         button->setText(b.caption);
         button->setVisible(false);
         this->*b.field = button;
     }
+    fitQuestionButtons(mWindow->getWidth(), mWindow->getHeight());
+}
+
+void Application::fitQuestionButtons(unsigned width, unsigned height)
+{
+    const float scale = std::max(OverlayScaler::factorFor(width, height), kSmallestButtonScale);
+    for (const QuestionButton& b : kQuestionButtons)
+        if (CEGUI::Window* button = this->*b.field)
+        {
+            button->setPosition(CEGUI::UVector2(CEGUI::UDim(0.5f, b.fromCentre * scale),
+                                                CEGUI::UDim(0.0f, b.top * scale)));
+            button->setSize(CEGUI::USize(CEGUI::UDim(0.0f, b.width * scale),
+                                         CEGUI::UDim(0.0f, b.height * scale)));
+        }
 }
 
 void Application::go()
@@ -342,6 +361,16 @@ void Application::go()
         LoopScope() { QuitSignals::loopStarted(); }
         ~LoopScope() { QuitSignals::loopEnded(); }
     } loop;
+    // A still screen draws nothing until something changes.
+    StillScreen still;
     while (mRoot->renderOneFrame())
+    {
         limiter.waitForNextFrame();
+        still.restAfterFrame();
+    }
+}
+
+bool Application::debugViewNeedsEveryFrame() const
+{
+    return gDebugListener && gDebugListener->needsEveryFrame();
 }

@@ -54,8 +54,13 @@ public:
     bool setup();
 
     // Runs the rendering loop until a frame listener ends it, at most one
-    // frame per refresh of the display.
+    // frame per refresh of the display; a still screen is not drawn again
+    // until something changes (app/StillScreen.h).
     void go();
+
+    // The debug view shows something that changes by itself (the frame
+    // statistics, a notice) or polls held keys or the mouse.
+    bool debugViewNeedsEveryFrame() const;
 
     // Takes down the input side and the engine: the event processor, the
     // listeners, then the engine root with its window. Runs before the
@@ -134,6 +139,10 @@ public:
     // rig carries, facing the away side, on mSceneMgr. Their aspect ratio
     // is left to whoever knows the viewport.
     void createCameras();
+
+    // Lays the question buttons out for a window of this size, scaled like
+    // the head-up display.
+    void fitQuestionButtons(unsigned width, unsigned height);
 
 private:
     void setupGui();

@@ -177,6 +177,12 @@ bool ExampleFrameListener::frameStarted(const Ogre::FrameEvent&)
     return true;
 }
 
+bool ExampleFrameListener::needsEveryFrame() const
+{
+    const bool statistics = mStatsOverlay && mStatsOverlay->isVisible();
+    return statistics || mNotice.isShown() || !mBufferedKeys || !mBufferedMouse;
+}
+
 bool ExampleFrameListener::frameEnded(const Ogre::FrameEvent&)
 {
     updateStats();

@@ -48,6 +48,11 @@ public:
 
     void setStatisticsVisible(bool visible);
 
+    // Something of this listener changes without input: the frame
+    // statistics or a notice are shown, or keys or the mouse are polled
+    // (the developer camera moves while they are held).
+    bool needsEveryFrame() const;
+
     // The debug text, which windows no longer carry: the caption of the
     // overlay element "Core/DebugText" (empty, and ignored, without it).
     static void setDebugText(const std::string& text);

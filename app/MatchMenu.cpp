@@ -63,7 +63,7 @@ void MatchMenu::open()
     {
         mOverlay = Ogre::OverlayManager::getSingleton().getByName(kOverlay);
         if (app.mHud)
-            app.mHud->follow(mOverlay);
+            app.mHud->scaleWithWindow(mOverlay);
     }
     mPausedPhase = gamePhase;
     mChosen = kGoOn;

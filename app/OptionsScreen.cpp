@@ -76,7 +76,7 @@ void OptionsScreen::open(int returnPhase)
     {
         mOverlay = Ogre::OverlayManager::getSingleton().getByName(kOverlay);
         if (app.mHud)
-            app.mHud->follow(mOverlay);
+            app.mHud->scaleWithWindow(mOverlay);
     }
     mReturnPhase = returnPhase;
     mRow = kAimSpeedRow;

@@ -6,8 +6,14 @@
 // Prints the median and 90th percentile of both and their ratio; before
 // that, the time of the frame that answers Return on the instructions (the
 // match scene built, the crowd's sound decoded and started, the first match
-// frame drawn), and at the end the same for the start of the ceremony.
+// frame drawn), and at the end the same for the start of the ceremony; then
+// the real rendering loop's share of a core at the ceremony (fireworks,
+// drawn every frame), on the machine's clock with the frame cap, with and
+// without the still-screen rest (which must change nothing there).
 #include "app/Application.h"
+#include "app/StillScreen.h"
+#include "platform/Clock.h"
+#include "platform/FrameLimiter.h"
 #include "match/GamePhase.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
@@ -24,6 +30,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <unistd.h>
 #include <vector>
 
@@ -37,6 +44,39 @@ constexpr int kFramesPerTurn = 20;
 constexpr long long kMsPerFrame = 16;
 
 ManualClock gClock;
+
+// How long the real loop is measured at the ceremony, each way.
+constexpr double kLoopSeconds = 6.0;
+
+double processCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// The loop of Application::go for kLoopSeconds on the machine's clock:
+// prints the process's share of a core and the frames drawn per second.
+void measureLoop(const char* what, bool rest)
+{
+    FrameLimiter limiter(FrameLimiter::displayRefreshRate());
+    StillScreen still;
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = processCpuSeconds();
+    int frames = 0;
+    double seconds = 0;
+    while (seconds < kLoopSeconds)
+    {
+        app.mRoot->renderOneFrame();
+        ++frames;
+        limiter.waitForNextFrame();
+        if (rest)
+            still.restAfterFrame();
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    std::printf("ceremony, real loop %s: %.2f cores, %.0f frames/s\n", what,
+                (processCpuSeconds() - cpuStart) / seconds, frames / seconds);
+}
 
 void render(int frames)
 {
@@ -186,6 +226,11 @@ int main()
     });
     std::printf("Return on the instructions to the first match frame drawn: %.0f ms\n", toMatch);
     std::printf("start of the ceremony to its first frame drawn: %.0f ms\n", toCeremony);
+
+    Clock::install(nullptr);
+    app.mRendering->mTicker.restart();
+    measureLoop("with the frame cap only (as before)", false);
+    measureLoop("with the still-screen rest", true);
     app.shutdown();
     WindowInput::setSource(nullptr);
     return 0;

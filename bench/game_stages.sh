@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The real game on a private Xvfb with Mesa's software GL (1024x768
-# window), driven with xdotool: the language screen, the kick-off scene and
-# a shot. For each stage: the game's and the X server's share of a core,
+# window), driven with xdotool: the still language screen, the players
+# screen, the instructions, the still kick-off scene waiting for a pick,
+# the goalkeeper's question on screen (the still screens rest: they should
+# cost next to nothing), and a running shot (the goalkeeper's, YES). For
+# each stage: the game's and the X server's share of a core,
 # the frames shown per second (a preloaded swap logger notes every frame),
 # resident memory; and the start-up time: process start to the first drawn
 # frame. (The frames after Return on the instructions are timed in-process
@@ -37,7 +40,7 @@ measure() {
   g1=$(cpu_ticks "$GAME_PID"); x1=$(cpu_ticks "$XVFB_PID"); f1=$(frames); t1=$(now_ms)
   awk -v l="$LABEL" -v s="$stage" -v g=$((g1 - g0)) -v x=$((x1 - x0)) -v f=$((f1 - f0)) \
       -v hz="$HZ" -v d=$((t1 - t0)) -v m="$(memory)" 'BEGIN { d /= 1000
-        printf "%-8s %-9s game %.2f cores, X server %.2f cores, %4.0f frames/s; %s\n",
+        printf "%-9s %-10s game %.3f cores, X server %.2f cores, %4.0f frames/s; %s\n",
                l, s, g / hz / d, x / hz / d, f / d, m }'
 }
 
@@ -53,22 +56,31 @@ screen_point() {
     printf "%d %d\n", (xc / (zc * t * 1024 / 768) + 1) / 2 * 1024, (1 - yc / (zc * t)) / 2 * 768 }'
 }
 
+# A quiet moment before a still screen is measured: the frames that follow
+# a key are drawn, and the first pictures and sounds loaded.
+SETTLE=3
+
 t_start=$(now_ms)
 start_game LD_PRELOAD="$SWAP_SO" SWAP_LOG="$SWAPS"
 win=$(wait_window FlickpitArena 90) || { echo "no game window"; cat "$SCRATCH/stderr"; exit 1; }
-sleep 3
+sleep "$SETTLE"
 first=$(head -n 1 "$SWAPS")
 measure language "$SECONDS_MEASURED"
-send_key "$win" Return; sleep 1
-send_key "$win" Return; sleep 1   # two players
+send_key "$win" Return; sleep "$SETTLE"
+measure players "$SECONDS_MEASURED"
+send_key "$win" Return; sleep "$SETTLE"   # two players
+measure instruct "$SECONDS_MEASURED"
 send_key "$win" Return; sleep 5
 measure kick-off "$SECONDS_MEASURED"
-read -r px py < <(screen_point 9 100 -30)
+# The home goalkeeper: its question.
+read -r px py < <(screen_point 0 20 -38)
 xdotool mousemove --window "$win" "$px" "$py"; sleep 1
-xdotool click --window "$win" 1; sleep 8
+xdotool click --window "$win" 1; sleep "$SETTLE"
+measure question "$SECONDS_MEASURED"
+send_key "$win" y; sleep 8
 send_key "$win" space; sleep 0.5
 send_key "$win" space; sleep 0.3
-measure shot 3
+measure shot 1.5
 sleep 8
 measure after-shot 2
 echo "$LABEL start-up: first drawn frame $((first - t_start)) ms after the process started"

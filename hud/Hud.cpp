@@ -47,6 +47,11 @@ const char* const kKeyLineText = "Flickpit/Tasti/Testo";
 
 // Shown at the end of the match, over the empty pitch.
 const char* const kCeremonyOverlays[] = {"Flickpit/Final1", "Flickpit/Final2", "Flickpit/Coppa"};
+
+// The start screens' pictures: whole and unstretched in a window of any
+// shape.
+const char* const kStartScreenOverlays[] = {"Flickpit/Menu4", "Flickpit/Menu", "Flickpit/Giocatori",
+                                            "Flickpit/Menu5", "Flickpit/Menu6"};
 } // namespace
 
 Hud::Hud()
@@ -66,6 +71,8 @@ Hud::Hud()
     for (const char* name : kCeremonyOverlays)
         mScaler.add(overlayNamed(name));
     mScaler.add(overlayNamed(kKeyLine));
+    for (const char* name : kStartScreenOverlays)
+        mScaler.add(overlayNamed(name));
     fitToWindow(app.mRenderTarget->getWidth(), app.mRenderTarget->getHeight());
 }
 
@@ -76,12 +83,12 @@ void Hud::fitToWindow(unsigned width, unsigned height)
     mScaler.fitTo(width, height);
 }
 
-void Hud::follow(const Ogre::Overlay* overlay)
+void Hud::scaleWithWindow(const Ogre::Overlay* overlay)
 {
-    OverlayScaler one;
-    one.add(overlay);
-    one.fitTo(mWidth, mHeight);
+    OverlayScaler own;
+    own.add(overlay);
     mScaler.add(overlay);
+    own.fitTo(mWidth, mHeight);
 }
 
 void Hud::showKeyLine(const std::string& text)

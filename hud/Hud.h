@@ -13,8 +13,9 @@ class Overlay;
 // The head-up display: the card of the figure under the player's
 // attention, the referee's box with the current rule message, and the
 // score board. It fills the overlays in and hands them back; the caller
-// shows them. They, and the ceremony's banners and cup, are laid out for a
-// 1024 x 768 window and scaled to the game's window (hud/OverlayScaler.h).
+// shows them. They, the ceremony's banners and cup and the start screens
+// are laid out for a 1024 x 768 window and scaled to the game's window
+// (hud/OverlayScaler.h).
 class Hud
 {
 public:
@@ -23,6 +24,10 @@ public:
     // Scales the head-up display and the ceremony's overlays to a window of
     // this size; the constructor does it for the game's window.
     void fitToWindow(unsigned width, unsigned height);
+
+    // Takes in another overlay laid out for 1024 x 768 (hud/OverlayScaler.h)
+    // and fits it to the window now and at every later fitToWindow.
+    void scaleWithWindow(const Ogre::Overlay* overlay);
 
     // The card of a figure, labelled in the match's language.
     Ogre::Overlay* showFigureInfo(const std::string& team, const std::string& name,
@@ -42,9 +47,6 @@ public:
     // True when the point (fractions of the window) lies on the key line.
     bool keyLineContains(float x, float y) const;
 
-    // Lays another overlay of the 1024 x 768 layout out for the window, now
-    // and at every later fit.
-    void follow(const Ogre::Overlay* overlay);
 
     // Brings back the card, the referee's box and the score board after a
     // ceremony took them down, hidden, for the next match; their pictures
@@ -73,6 +75,6 @@ private:
 
     OverlayScaler mScaler;
     std::vector<MatchOverlay> mMatchOverlays;
-    unsigned mWidth = 0;
-    unsigned mHeight = 0;
+    unsigned mWidth = unsigned(OverlayScaler::kLayoutWidth);
+    unsigned mHeight = unsigned(OverlayScaler::kLayoutHeight);
 };

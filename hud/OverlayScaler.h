@@ -14,7 +14,10 @@ class OverlayElement;
 // is multiplied by one factor, the smaller of the window's width and height
 // over the layout's: pictures and letters keep their shape, the whole layout
 // fits in the window, and boxes that stand apart at 1024 x 768 stay apart.
-// Measures given as fractions of the window follow it by themselves.
+// Measures given as fractions of the window (the start screens' pictures)
+// are fractions of the largest box of the layout's shape that fits in the
+// window, centred: a window of another shape shows the picture whole,
+// unstretched, between dark bars.
 class OverlayScaler
 {
 public:
@@ -22,6 +25,14 @@ public:
     static constexpr float kLayoutHeight = 768.0f;
 
     static float factorFor(unsigned width, unsigned height);
+
+    // The box of the layout's shape in a window of this size, as fractions
+    // of the window: left, top, width, height.
+    struct Frame
+    {
+        float left, top, width, height;
+    };
+    static Frame frameFor(unsigned width, unsigned height);
 
     // Takes in the overlay's elements with the measures its script gives
     // them; call before the overlay is first fitted.
@@ -36,9 +47,11 @@ private:
         std::string element;
         float left, top, width, height;
         float charHeight; // of a text; 0 for a picture
+        bool relative;    // measures are fractions of the window
+        bool topLevel;    // placed in the window, not in a container
     };
 
-    void addElement(Ogre::OverlayElement* element);
+    void addElement(Ogre::OverlayElement* element, bool topLevel);
 
     std::vector<Layout> mLayouts;
 };

@@ -16,6 +16,7 @@
 #include "motion/MotionDriver.h"
 #include "motion/MovingBody.h"
 #include "motion/SynchronizedMovement.h"
+#include "platform/GameWindow.h"
 #include "platform/KeyCodes.h"
 #include "rules/Referee.h"
 
@@ -80,6 +81,10 @@ void Keyboard::keyPressed(KeyEvent* e)
         escape();
     else if (actsOn(key, ch))
         dispatch(key, ch);
+
+    // Full screen or back, whatever the screen shows.
+    if (key == KeyCodes::kF11)
+        GameWindow::setFullscreen(!GameWindow::isFullscreen());
 
     if (CEGUI::GUIContext* gui = guiContext())
     {

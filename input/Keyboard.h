@@ -10,10 +10,10 @@ class MovingBody;
 // fly the overview camera to five views (and give up an aim not yet
 // powered), y and n answer the goalkeeper question, the left Control key
 // holds the figure card still, the cursor keys and Return drive the start
-// screens, the menu of Escape and the options. Escape during a match opens
-// the menu (a second Escape quits); on the start screens and the ceremony it
-// quits at once. Return on the ceremony starts a new match. Every key also
-// goes to the GUI.
+// screens, the menu of Escape and the options; F11 switches full screen on
+// and off. Escape during a match opens the menu (a second Escape quits); on
+// the start screens and the ceremony it quits at once. Return on the
+// ceremony starts a new match. Every key also goes to the GUI.
 class Keyboard : public KeyListener
 {
 public:

@@ -18,6 +18,7 @@
 #include "rules/RuleMessages.h"
 #include "sound/SoundManager.h"
 #include "app/CameraPlacement.h"
+#include "app/WindowFit.h"
 
 #include <Ogre.h>
 #include <Overlay/OgreOverlay.h>
@@ -211,12 +212,19 @@ bool Rendering::frameStarted(const Ogre::FrameEvent&)
     // before the simulation moves on, wherever the engine happens to keep
     // this listener among the event processors.
     WindowInput::pumpForFrame();
-    mTicker.runFrame([this] { tick(); });
+    // A new window size is followed before the frame is drawn.
+    WindowFit::followWindow();
+    runDueTicks();
     // Aiming and placing the goalkeeper follow the mouse's own motion,
     // which the window's edge does not stop.
     PointerMode::setRelative(gamePhase == GamePhase::kAim ||
                              gamePhase == GamePhase::kPlaceKeeper);
     return true;
+}
+
+int Rendering::runDueTicks()
+{
+    return mTicker.runFrame([this] { tick(); });
 }
 
 bool Rendering::frameEnded(const Ogre::FrameEvent&)

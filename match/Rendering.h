@@ -78,6 +78,11 @@ public:
     // ticks its time holds.
     SimulationTicker mTicker;
 
+    // Runs the simulation ticks due by now (frameStarted does it for every
+    // drawn frame; a still screen that draws nothing does it while it
+    // rests); returns how many ran.
+    int runDueTicks();
+
     // One simulation tick of the match, by game phase: the power marker,
     // contacts and the bodies' nodes, the goalkeeper's placement, the camera
     // flights; then the motion driver.

@@ -50,6 +50,20 @@ int SimulationTicker::ticksDue()
     return int(ticks);
 }
 
+int SimulationTicker::msUntilNextTick() const
+{
+    if (!mStarted)
+        return 0;
+    long long elapsed = clock().nowMs() - mLastMs;
+    if (elapsed < 0)
+        elapsed = 0;
+    const long long missing = kTickUnits - mOwed - elapsed * kTicksPerSecond;
+    if (missing <= 0)
+        return 0;
+    // Whole milliseconds, rounded up: waking early would find no tick due.
+    return int((missing + kTicksPerSecond - 1) / kTicksPerSecond);
+}
+
 int SimulationTicker::runFrame(const std::function<void()>& tick)
 {
     const int ticks = ticksDue();

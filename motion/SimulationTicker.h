@@ -28,6 +28,10 @@ public:
     // the time since the previous call.
     int ticksDue();
 
+    // The milliseconds from now until the next whole tick is due (0 when
+    // one is due already, or the ticker has not started).
+    int msUntilNextTick() const;
+
     // ticksDue, running `tick` that many times; returns the ticks run.
     int runFrame(const std::function<void()>& tick);
 

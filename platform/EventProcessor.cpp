@@ -106,7 +106,7 @@ bool EventProcessor::isHeldBack(const InputEvent& in) const
     switch (in.type)
     {
     case InputEvent::KeyDown:
-        return in.key != KeyCodes::kEscape;
+        return in.key != KeyCodes::kEscape && in.key != KeyCodes::kF11;
     case InputEvent::MouseDown:
     case InputEvent::MouseMove:
         return true;

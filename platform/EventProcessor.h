@@ -77,7 +77,8 @@ public:
     // Asked before a key press, a button press or pointer motion is handed
     // on: while it says no (the other side is played by the computer or
     // another machine and it is that side's move), the event is dropped.
-    // Escape, releases and a close request always go through.
+    // Escape, F11 (full screen), releases and a close request always go
+    // through.
     void setPlayerMayAct(std::function<bool()> mayAct) { mPlayerMayAct = std::move(mayAct); }
 
 private:

@@ -6,6 +6,7 @@
 #include "platform/ErrorDialog.h"
 #include "platform/ScreenArea.h"
 #include "platform/VideoMode.h"
+#include "platform/WindowSettings.h"
 
 #include <OgreException.h>
 #include <OgreRenderSystem.h>
@@ -22,6 +23,14 @@
 namespace
 {
 SDL_Window* gWindow = nullptr;
+// The size the window has when it is not full screen.
+int gWindowedWidth = 0;
+int gWindowedHeight = 0;
+// Frames left in which the window, back from full screen, is given its
+// size again until it has it: a window manager may restore the full-screen
+// size after the game's request (a window that opened full screen).
+int gRestoreFramesLeft = 0;
+constexpr int kRestoreFrames = 60;
 
 std::string option(Ogre::RenderSystem* rs, const std::string& name, const std::string& fallback)
 {
@@ -30,13 +39,13 @@ std::string option(Ogre::RenderSystem* rs, const std::string& name, const std::s
     return it == opts.end() || it->second.currentValue.empty() ? fallback : it->second.currentValue;
 }
 
-// Where the window opens: in a window, centred on the part of the first
-// display that windows may use, and no larger than that part (the shape of
-// the video mode kept); full screen, at the video mode's size.
-ScreenArea windowPlace(int width, int height, bool fullScreen)
+// Where the window opens (and where it goes back to from full screen):
+// centred on the part of the first display that windows may use, and no
+// larger than that part (the shape of the video mode kept).
+ScreenArea windowPlace(int width, int height)
 {
     SDL_Rect bounds;
-    if (fullScreen || SDL_GetDisplayUsableBounds(0, &bounds) != 0)
+    if (SDL_GetDisplayUsableBounds(0, &bounds) != 0)
     {
         ScreenArea asked;
         asked.x = asked.y = int(SDL_WINDOWPOS_CENTERED);
@@ -107,7 +116,11 @@ Ogre::RenderWindow* GameWindow::open(Ogre::Root* root, const std::string& title)
 
     // "1024 x 768" or "1024 x 768 @ 32-bit colour"; a size SDL and the
     // engine would read differently (negative, too large) is an error.
-    const VideoMode mode = VideoMode::parse(option(rs, "Video Mode", "1024 x 768"));
+    // The engine puts a size of its own list of modes in place of the kept
+    // one when the file asks for full screen: the file's own line counts.
+    const std::string kept = WindowSettings::keptVideoMode(WindowSettings::kFileName);
+    const VideoMode mode =
+        VideoMode::parse(kept.empty() ? option(rs, "Video Mode", "1024 x 768") : kept);
     int width = mode.width, height = mode.height;
     const bool fullScreen = option(rs, "Full Screen", "No") == "Yes";
 
@@ -115,16 +128,21 @@ Ogre::RenderWindow* GameWindow::open(Ogre::Root* root, const std::string& title)
         OGRE_EXCEPT(Ogre::Exception::ERR_RENDERINGAPI_ERROR,
                     std::string("cannot open the window: ") + SDL_GetError(), "GameWindow::open");
 
-    Uint32 flags = SDL_WINDOW_SHOWN;
-    if (fullScreen)
-        flags |= SDL_WINDOW_FULLSCREEN;
-    const ScreenArea place = windowPlace(width, height, fullScreen);
-    width = place.width;
-    height = place.height;
-    gWindow = SDL_CreateWindow(title.c_str(), place.x, place.y, width, height, flags);
+    // Full screen covers the desktop at its own resolution; the video mode
+    // is the size of the window it goes back to. The window opens at that
+    // size first, so that the window manager knows it.
+    const ScreenArea place = windowPlace(width, height);
+    gWindowedWidth = place.width;
+    gWindowedHeight = place.height;
+    gWindow = SDL_CreateWindow(title.c_str(), place.x, place.y, place.width, place.height,
+                               SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (!gWindow)
         OGRE_EXCEPT(Ogre::Exception::ERR_RENDERINGAPI_ERROR,
                     std::string("cannot create the window: ") + SDL_GetError(), "GameWindow::open");
+    if (fullScreen && SDL_SetWindowFullscreen(gWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        std::fprintf(stderr, "%s: the window cannot go full screen: %s\n", ErrorDialog::CAPTION,
+                     SDL_GetError());
+    size(width, height);
 
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
@@ -134,7 +152,9 @@ Ogre::RenderWindow* GameWindow::open(Ogre::Root* root, const std::string& title)
 
     Ogre::NameValuePairList params;
     params["parentWindowHandle"] = Ogre::StringConverter::toString(size_t(info.info.x11.window));
-    return root->createRenderWindow(title, unsigned(width), unsigned(height), fullScreen, &params);
+    // The engine's window is a child of the SDL window, which alone is
+    // full screen or not.
+    return root->createRenderWindow(title, unsigned(width), unsigned(height), false, &params);
 }
 
 void GameWindow::close()
@@ -153,11 +173,105 @@ SDL_Window* GameWindow::sdlWindow()
 
 void GameWindow::setFullscreen(bool on)
 {
-    if (gWindow)
-        SDL_SetWindowFullscreen(gWindow, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!gWindow || on == isFullscreen())
+        return;
+    if (on)
+        size(gWindowedWidth, gWindowedHeight);
+    if (SDL_SetWindowFullscreen(gWindow, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    {
+        std::fprintf(stderr, "%s: the window cannot %s full screen: %s\n", ErrorDialog::CAPTION,
+                     on ? "go" : "leave", SDL_GetError());
+        return;
+    }
+    // Back in a window: the size it had (a window that opened full screen
+    // has none the window manager remembers).
+    gRestoreFramesLeft = on ? 0 : kRestoreFrames;
+    restoreWindowedSize();
+    keepSettings();
 }
 
 bool GameWindow::isFullscreen()
 {
     return gWindow && (SDL_GetWindowFlags(gWindow) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void GameWindow::size(int& width, int& height)
+{
+    width = height = 0;
+    if (gWindow)
+        SDL_GetWindowSize(gWindow, &width, &height);
+}
+
+void GameWindow::windowedSize(int& width, int& height)
+{
+    width = gWindowedWidth;
+    height = gWindowedHeight;
+}
+
+void GameWindow::restoreWindowedSize()
+{
+    if (gRestoreFramesLeft <= 0 || !gWindow || isFullscreen())
+    {
+        gRestoreFramesLeft = 0;
+        return;
+    }
+    --gRestoreFramesLeft;
+    // The X server's own idea of the size: SDL takes a size for done once
+    // it has asked for it, whatever the window manager did with it.
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(gWindow, &info) || info.subsystem != SDL_SYSWM_X11)
+        return;
+    XWindowAttributes now;
+    if (!XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &now))
+        return;
+    if (now.width == gWindowedWidth && now.height == gWindowedHeight)
+    {
+        gRestoreFramesLeft = 0; // back: from now on the player's to resize
+        return;
+    }
+    {
+        XResizeWindow(info.info.x11.display, info.info.x11.window, unsigned(gWindowedWidth),
+                      unsigned(gWindowedHeight));
+        XFlush(info.info.x11.display);
+    }
+}
+
+bool GameWindow::isSettling()
+{
+    return gRestoreFramesLeft > 0;
+}
+
+void GameWindow::sizeFollowed(int width, int height)
+{
+    // While full screen the window's size is the desktop's, not the one
+    // it goes back to; so is a size on the way back from full screen.
+    if (isFullscreen() || gRestoreFramesLeft > 0 || width <= 0 || height <= 0)
+        return;
+    gWindowedWidth = width;
+    gWindowedHeight = height;
+    keepSettings();
+}
+
+void GameWindow::keepSettings()
+{
+    if (!gWindow)
+        return;
+    int width = 0, height = 0;
+    windowedSize(width, height);
+    if (width > 0 && height > 0)
+        WindowSettings::keep(WindowSettings::kFileName, isFullscreen(), width, height);
+}
+
+bool GameWindow::waitForEvent(int timeoutMs)
+{
+    if (timeoutMs < 0)
+        timeoutMs = 0;
+    if (!gWindow)
+    {
+        SDL_Delay(Uint32(timeoutMs));
+        return false;
+    }
+    // With no event given, the waiting event stays in the queue.
+    return SDL_WaitEventTimeout(nullptr, timeoutMs) == 1;
 }

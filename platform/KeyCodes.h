@@ -31,6 +31,7 @@ constexpr int kF2 = 60;
 constexpr int kF3 = 61;
 constexpr int kF4 = 62;
 constexpr int kF5 = 63;
+constexpr int kF11 = 87;
 constexpr int kSysRq = 183;
 constexpr int kUp = 200;
 constexpr int kPageUp = 201;

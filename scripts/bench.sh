@@ -5,10 +5,12 @@
 #   - the cost of a drawn match frame against a bare scene with the same
 #     entities (Xvfb, Mesa software GL, 1024x768);
 #   - the real game's CPU share, frame rate and resident memory on the
-#     language screen, the kick-off scene and a shot, and its start-up
-#     times. The game's loop is capped at the display's refresh rate; for
-#     the uncapped figures give FLICKPIT_UNCAPPED_BIN, a build of a commit
-#     before the cap (e.g. 4605a2b^);
+#     still start screens, the still kick-off scene, the goalkeeper's
+#     question and a shot, and its start-up times. Still screens rest (no
+#     frame until something changes); to compare with an older build in
+#     the same run give FLICKPIT_OLDER_BIN (e.g. a build of fe7bb02, before
+#     the rest) or, as before, FLICKPIT_UNCAPPED_BIN (a build of a commit
+#     before the frame cap, e.g. 4605a2b^);
 #   - a whole scripted match drawn at 30, 60 and 144 frames/s and uncapped
 #     (Xvfb, 320x240, two matches at a time): the ticks to the ceremony, the
 #     score and every body's final place must be the same at every rate;
@@ -39,8 +41,12 @@ if [ -n "${FLICKPIT_UNCAPPED_BIN:-}" ]; then
   bash bench/game_stages.sh "$(realpath "$FLICKPIT_UNCAPPED_BIN")" "$PWD/run" \
     "$PWD/build/bench/swap_counter.so" uncapped 2>/dev/null
 fi
+if [ -n "${FLICKPIT_OLDER_BIN:-}" ]; then
+  bash bench/game_stages.sh "$(realpath "$FLICKPIT_OLDER_BIN")" "$PWD/run" \
+    "$PWD/build/bench/swap_counter.so" older 2>/dev/null
+fi
 bash bench/game_stages.sh "$PWD/build/flickpit" "$PWD/run" "$PWD/build/bench/swap_counter.so" \
-  capped 2>/dev/null
+  current 2>/dev/null
 
 [ -n "${FLICKPIT_BENCH_SKIP_MATCH:-}" ] && exit 0
 echo "== a whole scripted match at 30, 60, 144 frames/s and uncapped (Xvfb, Mesa software GL, 320x240)"

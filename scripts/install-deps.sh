@@ -11,6 +11,8 @@ PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev libx11-dev libxt-dev timgm6mb-soundfont
   # tests
   libgtest-dev xvfb xauth xdotool x11-utils libgl1-mesa-dri
+  # a small window manager for the tests that resize the window and go full screen
+  openbox
   # benchmarks (scripts/bench.sh)
   libbenchmark-dev
   # media tools

@@ -112,3 +112,21 @@ TEST(SimulationTickerTest, AHeldFrameLeavesItsRemainingTicksOwed)
     EXPECT_EQ(ticker.runFrame([&] { ++runs; }), 1);
     EXPECT_EQ(runs, 5);
 }
+
+TEST(SimulationTickerTest, TellsTheTimeUntilTheNextTick)
+{
+    ManualClock clock(5000);
+    SimulationTicker ticker(&clock);
+    EXPECT_EQ(ticker.msUntilNextTick(), 0) << "not started";
+    ticker.ticksDue();
+    EXPECT_EQ(ticker.msUntilNextTick(), 17); // 16 2/3 ms, rounded up
+    clock.advance(10);
+    EXPECT_EQ(ticker.msUntilNextTick(), 7);
+    clock.advance(7);
+    EXPECT_EQ(ticker.msUntilNextTick(), 0);
+    EXPECT_EQ(ticker.ticksDue(), 1);
+    // 1/3 ms carried: the next tick is due 16 1/3 ms on.
+    EXPECT_EQ(ticker.msUntilNextTick(), 17);
+    clock.advance(16);
+    EXPECT_EQ(ticker.msUntilNextTick(), 1);
+}

@@ -2,6 +2,11 @@
 
 #include "tests/support/OverlayRect.h"
 
+#include "app/Application.h"
+
+#include <CEGUI/CEGUI.h>
+#include <Ogre.h>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -107,4 +112,69 @@ void HudLayoutCheck::expectOptionsFit(const std::string& stage)
 void HudLayoutCheck::expectKeyLineFits(const std::string& stage)
 {
     expectBoxFits(stage, "Flickpit/Tasti/Box", {"Flickpit/Tasti/Testo"});
+}
+
+namespace
+{
+OverlayRect rectOf(CEGUI::Window* window)
+{
+    const CEGUI::Rectf r = window->getUnclippedOuterRect().get();
+    OverlayRect rect;
+    rect.name = window->getName().c_str();
+    rect.left = r.left();
+    rect.top = r.top();
+    rect.right = r.right();
+    rect.bottom = r.bottom();
+    return rect;
+}
+} // namespace
+
+void HudLayoutCheck::expectQuestionButtonsFit(const std::string& stage)
+{
+    ASSERT_TRUE(app.mYesButton && app.mNoButton);
+    ASSERT_TRUE(app.mYesButton->isVisible() && app.mNoButton->isVisible()) << stage;
+    const std::vector<OverlayRect> buttons = {rectOf(app.mYesButton), rectOf(app.mNoButton)};
+    expectInsideAndApart(stage, OverlayRect::viewport(), buttons);
+    const OverlayRect referee = OverlayRect::of("Flickpit/ArbitroBox");
+    const CEGUI::Font* font =
+        CEGUI::System::getSingleton().getDefaultGUIContext().getDefaultFont();
+    for (const OverlayRect& button : buttons)
+    {
+        EXPECT_FALSE(button.overlaps(referee)) << stage << ": " << button << " overlaps " << referee;
+        if (font)
+        {
+            EXPECT_GE(button.bottom - button.top, font->getFontHeight())
+                << stage << ": " << button << " is lower than a line of text";
+        }
+    }
+}
+
+void HudLayoutCheck::expectPowerBarInView(const std::string& stage)
+{
+    Ogre::SceneManager* scene = app.mSceneMgr;
+    ASSERT_TRUE(scene->hasEntity("energia")) << stage << ": no power bar";
+    Ogre::Entity* bar = scene->getEntity("energia");
+    ASSERT_TRUE(bar->isVisible()) << stage;
+    Ogre::Camera* camera = app.mViewport->getCamera();
+    const Ogre::Matrix4 toScreen = camera->getProjectionMatrix() * camera->getViewMatrix();
+    const Ogre::AxisAlignedBox& box = bar->getWorldBoundingBox(true);
+    for (const Ogre::Vector3& corner : box.getAllCorners())
+    {
+        const Ogre::Vector3 inCamera = camera->getViewMatrix() * corner;
+        EXPECT_LT(inCamera.z, 0.0f) << stage << ": a corner of the power bar is behind the camera";
+        const Ogre::Vector3 onScreen = toScreen * corner;
+        EXPECT_TRUE(std::abs(onScreen.x) <= 1.0f && std::abs(onScreen.y) <= 1.0f)
+            << stage << ": a corner of the power bar is outside the window, at (" << onScreen.x
+            << ", " << onScreen.y << ") of -1..1";
+    }
+}
+
+void HudLayoutCheck::expectCamerasFitTheWindow(const std::string& stage)
+{
+    const float shape =
+        float(app.mViewport->getActualWidth()) / float(app.mViewport->getActualHeight());
+    EXPECT_EQ(unsigned(app.mViewport->getActualWidth()), app.mWindow->getWidth()) << stage;
+    EXPECT_EQ(unsigned(app.mViewport->getActualHeight()), app.mWindow->getHeight()) << stage;
+    for (Ogre::Camera* camera : {app.mCamera, app.mCameraPlayer})
+        EXPECT_NEAR(camera->getAspectRatio(), shape, 1e-4f) << stage << ": " << camera->getName();
 }

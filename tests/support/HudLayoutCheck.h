@@ -24,4 +24,15 @@ public:
     static void expectMenuFits(const std::string& stage);
     static void expectOptionsFit(const std::string& stage);
     static void expectKeyLineFits(const std::string& stage);
+    // The question's two GUI buttons, shown: inside the window, apart from
+    // each other and from the referee's box, tall enough for a line of the
+    // GUI's font.
+    static void expectQuestionButtonsFit(const std::string& stage);
+
+    // The power bar of the aim ("energia", shown): every corner of its box
+    // in front of the camera the viewport shows and inside the window.
+    static void expectPowerBarInView(const std::string& stage);
+
+    // Both cameras draw the window's own shape: nothing is stretched.
+    static void expectCamerasFitTheWindow(const std::string& stage);
 };

@@ -153,11 +153,16 @@ void WindowedGameTest::tapKey(int key, char keyChar)
 
 void WindowedGameTest::answerQuestion(bool yes)
 {
-    CEGUI::Window* button = yes ? app.mYesButton : app.mNoButton;
-    const CEGUI::UVector2 p = button->getPosition();
-    const CEGUI::USize s = button->getSize();
-    clickAt(Ogre::Vector2(p.d_x.d_scale + s.d_width.d_scale / 2,
-                          p.d_y.d_scale + s.d_height.d_scale / 2));
+    clickAt(middleOf(yes ? app.mYesButton : app.mNoButton));
+}
+
+Ogre::Vector2 WindowedGameTest::middleOf(CEGUI::Window* window)
+{
+    const CEGUI::Rectf r = window->getUnclippedOuterRect().get();
+    const CEGUI::Sizef surface =
+        CEGUI::System::getSingleton().getDefaultGUIContext().getSurfaceSize();
+    return Ogre::Vector2((r.left() + r.right()) / 2 / surface.d_width,
+                         (r.top() + r.bottom()) / 2 / surface.d_height);
 }
 
 bool WindowedGameTest::runFrame(long long ms)

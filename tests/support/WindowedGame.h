@@ -17,6 +17,11 @@ namespace Ogre
 class RenderTarget;
 }
 
+namespace CEGUI
+{
+class Window;
+}
+
 // Runs the real game set-up in a scratch copy of the repository's run/
 // folder (window, resources, cameras, GUI, listeners) and lets a test
 // drive it frame by frame with scripted input; the scripted player plays
@@ -64,6 +69,9 @@ public:
     void tapKey(int key, char keyChar) override;
     // Clicks the GUI's button where it stands.
     void answerQuestion(bool yes) override;
+    // The middle of a GUI window where it is drawn, as fractions of the
+    // game's window.
+    static Ogre::Vector2 middleOf(CEGUI::Window* window);
     bool runFrame(long long ms) override;
 
     // Sets the ball going from a spot as a restart flick does: the phase

@@ -68,7 +68,7 @@ bool overlayShown(const std::string& name)
 }
 
 // The middle of an overlay element, as fractions of the window.
-Ogre::Vector2 middleOf(const std::string& element)
+Ogre::Vector2 middleOfElement(const std::string& element)
 {
     Ogre::OverlayElement* e = overlays().getOverlayElement(element);
     return {e->_getDerivedLeft() + e->_getWidth() / 2, e->_getDerivedTop() + e->_getHeight() / 2};
@@ -346,7 +346,7 @@ TEST_F(EveningTest, TheMenuIsDrivenByKeysAndPointerInItalian)
     EXPECT_EQ(app.mMenu->chosenLine(), MatchMenu::kRematch);
 
     // A click on the first line goes on: the question's buttons are back.
-    clickAt(middleOf("Flickpit/Pausa/Barra0"));
+    clickAt(middleOfElement("Flickpit/Pausa/Barra0"));
     ASSERT_TRUE(renderFrames(2));
     EXPECT_EQ(gamePhase, GamePhase::kKeeperQuestion);
     EXPECT_TRUE(app.mYesButton->isVisible());
@@ -363,7 +363,7 @@ TEST_F(EveningTest, ARematchFromTheMenuClearsTheAimAndKicksOff)
     referee().mScoreDirectX = 2;
     input.tap(KeyCodes::kEscape);
     ASSERT_TRUE(renderFrames(2));
-    clickAt(middleOf("Flickpit/Pausa/Barra2"));
+    clickAt(middleOfElement("Flickpit/Pausa/Barra2"));
     ASSERT_TRUE(renderFrames(2));
     ASSERT_TRUE(app.mMenu->isAsking());
     input.tap(KeyCodes::kY, 'y');
@@ -410,7 +410,7 @@ TEST_F(EveningTest, OptionsFromTheMenuActAtOnceAndAreKept)
     enterMatch("ENG");
     input.tap(KeyCodes::kEscape);
     ASSERT_TRUE(renderFrames(2));
-    clickAt(middleOf("Flickpit/Pausa/Barra1"));
+    clickAt(middleOfElement("Flickpit/Pausa/Barra1"));
     ASSERT_TRUE(renderFrames(2));
     ASSERT_EQ(gamePhase, GamePhase::kOptionsScreen);
     EXPECT_FALSE(overlayShown("Flickpit/Pausa"));
@@ -453,7 +453,7 @@ TEST_F(EveningTest, OptionsFromTheMenuActAtOnceAndAreKept)
 
     // A click on the right half of a value raises it, on the left half
     // lowers it.
-    const Ogre::Vector2 music = middleOf("Flickpit/Opzioni/Valore2");
+    const Ogre::Vector2 music = middleOfElement("Flickpit/Opzioni/Valore2");
     clickAt(music + Ogre::Vector2(0.05f, 0));
     ASSERT_TRUE(renderFrames(2));
     EXPECT_EQ(app.mOptions.musicVolume, 8);
@@ -508,7 +508,7 @@ TEST_F(EveningTest, OptionsFromTheStartScreens)
     input.tap(KeyCodes::kReturn);
     ASSERT_TRUE(renderFrames(2));
     ASSERT_EQ(gamePhase, GamePhase::kInstructionsScreen);
-    clickAt(middleOf("Flickpit/Tasti/Box"));
+    clickAt(middleOfElement("Flickpit/Tasti/Box"));
     ASSERT_TRUE(renderFrames(2));
     ASSERT_EQ(gamePhase, GamePhase::kOptionsScreen);
     // Down to the match length, first to two.
@@ -585,7 +585,7 @@ TEST_F(EveningTest, ARematchAgainstTheComputerSeatsAFreshComputer)
     EXPECT_EQ(gamePhase, GamePhase::kMatchMenu);
     EXPECT_EQ(app.mSelection->getBody()->getNode()->getOrientation(), turn);
 
-    clickAt(middleOf("Flickpit/Pausa/Barra2"));
+    clickAt(middleOfElement("Flickpit/Pausa/Barra2"));
     input.tap(KeyCodes::kY, 'y');
     ASSERT_TRUE(renderFrames(2));
     EXPECT_EQ(gamePhase, GamePhase::kChooseFigure);

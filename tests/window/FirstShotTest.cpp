@@ -42,15 +42,6 @@ Rendering& match()
     return *app.mRendering;
 }
 
-// The middle of a GUI button, as a fraction of the window.
-Ogre::Vector2 buttonPoint(CEGUI::Window* button)
-{
-    const CEGUI::UVector2 p = button->getPosition();
-    const CEGUI::USize s = button->getSize();
-    return Ogre::Vector2(p.d_x.d_scale + s.d_width.d_scale / 2,
-                         p.d_y.d_scale + s.d_height.d_scale / 2);
-}
-
 // The player camera's own turn, apart from the node it hangs on.
 Ogre::Quaternion ownOrientation(Ogre::Camera* camera)
 {
@@ -442,7 +433,7 @@ TEST_F(FirstShotTest, GoalkeeperQuestionAnswers)
         if (std::string(a.what) == "y")
             saveScreenshot("first-shot-goalkeeper-question");
         if (a.viaButton)
-            clickAt(buttonPoint(a.yes ? app.mYesButton : app.mNoButton));
+            clickAt(middleOf(a.yes ? app.mYesButton : app.mNoButton));
         else
             input.tap(a.key, a.ch);
         ASSERT_TRUE(renderFrames(1, 0));

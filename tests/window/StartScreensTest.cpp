@@ -583,6 +583,8 @@ using QuestionButtonsTest = WindowedGameTest;
 
 TEST_F(QuestionButtonsTest, ExistHiddenWithTheirCaptionsAndPlaces)
 {
+    // Drawn places in the 1024 x 768 window, in pixels, under the
+    // referee's box.
     struct Expected
     {
         CEGUI::Window* window;
@@ -591,8 +593,8 @@ TEST_F(QuestionButtonsTest, ExistHiddenWithTheirCaptionsAndPlaces)
         const char* caption;
     };
     const Expected buttons[] = {
-        {app.mYesButton, "SI", 0.375f, 0.22f, 0.15f, 0.03f, "Si"},
-        {app.mNoButton, "NO", 0.538f, 0.22f, 0.15f, 0.03f, "No"},
+        {app.mYesButton, "SI", 384.0f, 169.0f, 154.0f, 23.0f, "Si"},
+        {app.mNoButton, "NO", 551.0f, 169.0f, 154.0f, 23.0f, "No"},
     };
     for (const Expected& b : buttons)
     {
@@ -603,12 +605,10 @@ TEST_F(QuestionButtonsTest, ExistHiddenWithTheirCaptionsAndPlaces)
         EXPECT_EQ(b.window->getParent(), app.mGuiSheet);
         EXPECT_FALSE(b.window->isVisible());
         EXPECT_EQ(b.window->getText(), b.caption);
-        EXPECT_EQ(b.window->getPosition(),
-                  CEGUI::UVector2(cegui_reldim(b.left), cegui_reldim(b.top)));
-        const CEGUI::USize size = b.window->getSize();
-        EXPECT_NEAR(size.d_width.d_scale, b.width, 1e-6f);
-        EXPECT_NEAR(size.d_height.d_scale, b.height, 1e-6f);
-        EXPECT_EQ(size.d_width.d_offset, 0.0f);
-        EXPECT_EQ(size.d_height.d_offset, 0.0f);
+        const CEGUI::Rectf drawn = b.window->getUnclippedOuterRect().get();
+        EXPECT_NEAR(drawn.left(), b.left, 0.5f);
+        EXPECT_NEAR(drawn.top(), b.top, 0.5f);
+        EXPECT_NEAR(drawn.getWidth(), b.width, 0.5f);
+        EXPECT_NEAR(drawn.getHeight(), b.height, 0.5f);
     }
 }

@@ -1,0 +1,83 @@
+// Which screens rest: the phases of the table, only while the player at
+// this computer is to act, nothing moves and the debug view is idle.
+#include "app/Application.h"
+#include "app/StillScreen.h"
+#include "match/GamePhase.h"
+#include "match/MatchState.h"
+#include "match/Seats.h"
+#include "match/SideController.h"
+#include "motion/MotionDriver.h"
+#include "rules/Referee.h"
+#include "tests/support/HeadlessMatch.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+
+namespace
+{
+struct IdleController : SideController
+{
+    void afterTick() override {}
+};
+
+// The phases in which nothing changes without the player's input.
+const int kStillPhases[] = {GamePhase::kLanguageScreen, GamePhase::kPlayersScreen,
+                            GamePhase::kInstructionsScreen, GamePhase::kChooseFigure,
+                            GamePhase::kKeeperQuestion};
+} // namespace
+
+class StillScreenTest : public HeadlessMatchTest
+{
+protected:
+    void SetUp() override
+    {
+        HeadlessMatchTest::SetUp();
+        mSavedSeats = app.mSeats;
+        app.mSeats = &seats;
+    }
+    void TearDown() override
+    {
+        app.mSeats = mSavedSeats;
+        HeadlessMatchTest::TearDown();
+    }
+
+    Seats seats;
+    IdleController computer;
+
+private:
+    Seats* mSavedSeats = nullptr;
+};
+
+TEST_F(StillScreenTest, OnlyTheWaitingPhasesRest)
+{
+    for (int phase : GamePhase::kAll)
+    {
+        const bool still = std::find(std::begin(kStillPhases), std::end(kStillPhases), phase) !=
+                           std::end(kStillPhases);
+        gamePhase = phase;
+        EXPECT_EQ(StillScreen::phaseMayRest(phase), still) << "phase " << phase;
+        EXPECT_EQ(StillScreen::isStill(), still) << "phase " << phase;
+    }
+}
+
+TEST_F(StillScreenTest, NothingRestsWhileTheComputerMovesOrABodyMoves)
+{
+    gamePhase = GamePhase::kChooseFigure;
+    ASSERT_TRUE(StillScreen::isStill());
+
+    // The computer's pick is drawn as it happens.
+    seats.seat(app.mReferee->getAttackingTeam(), &computer);
+    EXPECT_FALSE(StillScreen::isStill()) << "the computer's move";
+    seats.seat(app.mReferee->getAttackingTeam(), nullptr);
+    seats.seat(app.mReferee->getDefendingTeam(), &computer);
+    EXPECT_TRUE(StillScreen::isStill()) << "the computer plays the other side";
+    seats.seat(app.mReferee->getDefendingTeam(), nullptr);
+
+    MovingBody* ball = body("PalloneNode", "pallone", "", Ogre::Vector3::ZERO);
+    app.mMotion->mMoving.push_back(ball);
+    EXPECT_FALSE(StillScreen::isStill()) << "a body in motion";
+    app.mMotion->mMoving.clear();
+    EXPECT_TRUE(StillScreen::isStill());
+}
