@@ -10,8 +10,8 @@
 //
 // AnEveningOfRematches plays a match and then FLICKPIT_BENCH_REMATCHES (5)
 // rematches from the ceremony's Return, each first to FLICKPIT_BENCH_GOALS
-// (1) goals at 60 frames/s, and prints the resident memory at every
-// ceremony and every new kick-off.
+// (1) goals at 15 frames/s (four ticks a frame), and prints the resident
+// memory at every ceremony and every new kick-off.
 
 #include "ai/ComputerPlayer.h"
 #include "app/Application.h"
@@ -45,6 +45,9 @@ namespace
 {
 // A bound on the drawn frames of one match, far beyond what it needs.
 constexpr int kMaxFrames = 400000;
+// The evening's matches are drawn at a quarter of the tick rate.
+constexpr double kEveningFps = 15;
+constexpr int kEveningTicksPerFrame = 5;
 
 std::string setting(const char* name, const char* otherwise)
 {
@@ -231,7 +234,8 @@ TEST_F(WholeMatchBench, AnEveningOfRematches)
     {
         const long long atKickOff = residentKiB();
         ScriptedPlayer player(*this, seed + unsigned(match));
-        player.playOnTicks(FixedRate{60});
+        player.playOnTicks(FixedRate{kEveningFps});
+        app.mRendering->mTicker.setMaxTicksPerFrame(kEveningTicksPerFrame);
         while (gamePhase != GamePhase::kCeremony && player.framesRendered() < kMaxFrames)
             ASSERT_TRUE(player.step());
         ASSERT_EQ(gamePhase, GamePhase::kCeremony);

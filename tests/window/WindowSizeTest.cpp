@@ -9,6 +9,8 @@
 #include "hud/Hud.h"
 #include "input/AimingRig.h"
 #include "match/GamePhase.h"
+#include "motion/MotionDriver.h"
+#include "rules/Referee.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
 #include "platform/GameWindow.h"
@@ -249,4 +251,34 @@ TEST_F(KeptFullScreenTest, OpensFullScreenAndGoesBackToTheKeptSize)
         << ", full screen: " << GameWindow::isFullscreen();
     saveScreenshot("window-size-opened-full-screen-then-window");
     EXPECT_NE(fileText("ogre.cfg").find("Video Mode=800 x 500\n"), std::string::npos);
+}
+
+// The menu of Escape, the options and the ceremony with its key line keep
+// their shape and stay inside the window at every size.
+TEST_F(WindowSizeTest, TheMenuTheOptionsAndTheCeremonyStayWholeAtEverySize)
+{
+    enterMatch("ITA");
+    tapKey(KeyCodes::kEscape, 0);
+    ASSERT_TRUE(renderFrames(1));
+    ASSERT_EQ(gamePhase, GamePhase::kMatchMenu);
+    atEverySize("menu", [](const std::string& name) { HudLayoutCheck::expectMenuFits(name); });
+
+    tapKey(KeyCodes::kDown, 0);
+    tapKey(KeyCodes::kReturn, 0);
+    ASSERT_TRUE(renderFrames(1));
+    ASSERT_EQ(gamePhase, GamePhase::kOptionsScreen);
+    atEverySize("options", [](const std::string& name) { HudLayoutCheck::expectOptionsFit(name); });
+    tapKey(KeyCodes::kEscape, 0);
+    tapKey(KeyCodes::kN, 'n');
+    ASSERT_TRUE(renderFrames(1));
+    ASSERT_EQ(gamePhase, GamePhase::kChooseFigure);
+
+    app.mReferee->mScoreOpenGL = app.mReferee->mGoalsToWin;
+    gamePhase = GamePhase::kCeremony;
+    app.mMotion->startCeremony();
+    ASSERT_TRUE(renderFrames(10));
+    atEverySize("ceremony", [](const std::string& name) {
+        HudLayoutCheck::expectCeremonyFits(name, "Flickpit/Final1");
+        HudLayoutCheck::expectKeyLineFits(name);
+    });
 }
