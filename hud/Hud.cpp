@@ -1,6 +1,7 @@
 #include "hud/Hud.h"
 
 #include "app/Application.h"
+#include "rules/RuleMessages.h"
 
 #include <OgreRenderTarget.h>
 #include <Overlay/OgreOverlay.h>
@@ -43,6 +44,28 @@ const char* digitMaterial(int goals)
     }
 }
 
+// The reason's line: the referee's text starts 14 pixels down the box,
+// 20 pixels a line, and the reason follows it after a small gap.
+constexpr float kRefereeTextTop = 14.0f;
+constexpr float kRefereeLineHeight = 20.0f;
+constexpr float kReasonGap = 2.0f;
+
+int linesOf(const std::string& text)
+{
+    if (text.empty())
+        return 0;
+    int lines = 1;
+    for (char c : text)
+        lines += c == '\n';
+    // A text that ends with a line break has no line after it.
+    return text.back() == '\n' ? lines - 1 : lines;
+}
+
+const char* shirtMaterial(const std::string& team)
+{
+    return team == "OpenGL" ? "Flickpit/TurnoOpenGL" : "Flickpit/TurnoDirectX";
+}
+
 // Shown at the end of the match, over the empty pitch.
 const char* const kCeremonyOverlays[] = {"Flickpit/Final1", "Flickpit/Final2", "Flickpit/Coppa"};
 } // namespace
@@ -50,9 +73,10 @@ const char* const kCeremonyOverlays[] = {"Flickpit/Final1", "Flickpit/Final2", "
 Hud::Hud()
     : mPanelOverlay(overlayNamed("Flickpit/PanelOverlay")),
       mRefereeOverlay(overlayNamed("Flickpit/Arbitro")),
-      mScoreOverlay(overlayNamed("Flickpit/Punteggio"))
+      mScoreOverlay(overlayNamed("Flickpit/Punteggio")),
+      mTurnOverlay(overlayNamed("Flickpit/Turno"))
 {
-    for (const Ogre::Overlay* overlay : {mPanelOverlay, mRefereeOverlay, mScoreOverlay})
+    for (const Ogre::Overlay* overlay : {mPanelOverlay, mRefereeOverlay, mScoreOverlay, mTurnOverlay})
         mScaler.add(overlay);
     for (const char* name : kCeremonyOverlays)
         mScaler.add(overlayNamed(name));
@@ -61,7 +85,19 @@ Hud::Hud()
 
 void Hud::fitToWindow(unsigned width, unsigned height)
 {
+    mWindowWidth = width;
+    mWindowHeight = height;
     mScaler.fitTo(width, height);
+    placeReason();
+}
+
+void Hud::placeReason()
+{
+    if (!overlays().hasOverlayElement("Flickpit/Motivo"))
+        return;
+    const float factor = OverlayScaler::factorFor(mWindowWidth, mWindowHeight);
+    const float top = kRefereeTextTop + mRefereeLines * kRefereeLineHeight + kReasonGap;
+    element("Flickpit/Motivo")->setTop(top * factor);
 }
 
 Ogre::Overlay* Hud::showFigureInfo(const std::string& team, const std::string& name,
@@ -84,10 +120,34 @@ Ogre::Overlay* Hud::showFigureInfo(const std::string& team, const std::string& n
     return panel;
 }
 
-Ogre::Overlay* Hud::showRefereeMessage(const std::string& text)
+Ogre::Overlay* Hud::showRefereeMessage(const std::string& text, const std::string& reason)
 {
     element("Flickpit/Descrizione")->setCaption(text);
+    element("Flickpit/Motivo")->setCaption(reason);
+    mRefereeLines = linesOf(text);
+    placeReason();
     return mRefereeOverlay;
+}
+
+void Hud::showTurn(const std::string& team, int shotsLeft, bool defensive)
+{
+    if (!mTurnOverlay)
+        return;
+    const std::string& language = app.mLanguage;
+    const std::string shown =
+        team + "|" + std::to_string(shotsLeft) + "|" + (defensive ? "d" : "") + "|" + language;
+    if (shown != mShownTurn)
+    {
+        mShownTurn = shown;
+        RuleMessages& texts = *app.mMessages;
+        element("Flickpit/TurnoMaglia")->setMaterialName(shirtMaterial(team));
+        element("Flickpit/TurnoSquadra")->setCaption(texts.turnLabelText(team, language));
+        element("Flickpit/TurnoTiri")
+            ->setCaption(defensive ? texts.defensiveMoveLabelText(language)
+                                   : texts.shotsLeftText(shotsLeft, language));
+    }
+    if (!mTurnOverlay->isVisible())
+        mTurnOverlay->show();
 }
 
 Ogre::Overlay* Hud::updateScore(int first, int second)

@@ -91,6 +91,8 @@ private:
     std::vector<std::unique_ptr<MovingBody>> mOwnBodies;
 
     void placePowerMarker();
+    // The head-up display's turn and the aim line follow the match.
+    void showWhoPlays();
     void runCollisionPass();
     void moveNodesOfMovingBodies();
     void checkGoalkeeperPlacement();
