@@ -250,14 +250,14 @@ void Rendering::tick()
         break;
     }
     app.mMotion->update();
-    showWhoPlays();
+    followOnScreen();
     if (app.mSeats)
         app.mSeats->afterTick();
     if (mAfterTick)
         mAfterTick();
 }
 
-void Rendering::showWhoPlays()
+void Rendering::followOnScreen()
 {
     // Without a display (and in the computer's copies of the match) there
     // is nothing to show; at the ceremony the match's overlays are gone.

@@ -91,8 +91,9 @@ private:
     std::vector<std::unique_ptr<MovingBody>> mOwnBodies;
 
     void placePowerMarker();
-    // The head-up display's turn and the aim line follow the match.
-    void showWhoPlays();
+    // What the player watches follows the match every tick: whose turn it
+    // is beside the score, and the aim line while a body is aimed.
+    void followOnScreen();
     void runCollisionPass();
     void moveNodesOfMovingBodies();
     void checkGoalkeeperPlacement();
