@@ -112,10 +112,17 @@ void band(Ogre::ManualObject* line, const Ogre::Vector3& a, const Ogre::Vector3&
     line->quad(first, first + 1, first + 2, first + 3);
 }
 
+// The line last drawn: while the aim stands still it is not drawn again.
+AimLine::Path gDrawn;
+
 void draw(const AimLine::Path& path)
 {
     Ogre::ManualObject* line = nullptr;
-    if (scene()->hasManualObject(AimLine::kObjectName))
+    const bool shown = scene()->hasManualObject(AimLine::kObjectName);
+    if (shown && path.from == gDrawn.from && path.to == gDrawn.to)
+        return;
+    gDrawn = path;
+    if (shown)
     {
         line = scene()->getManualObject(AimLine::kObjectName);
         line->beginUpdate(0);
