@@ -1,6 +1,7 @@
 #include "hud/Hud.h"
 
 #include "app/Application.h"
+#include "rules/RuleMessages.h"
 
 #include <OgreRenderTarget.h>
 #include <OgreTextureManager.h>
@@ -45,6 +46,28 @@ const char* const kKeyLine = "Flickpit/Tasti";
 const char* const kKeyLineBox = "Flickpit/Tasti/Box";
 const char* const kKeyLineText = "Flickpit/Tasti/Testo";
 
+// The reason's line: the referee's text starts 14 pixels down the box,
+// 20 pixels a line, and the reason follows it after a small gap.
+constexpr float kRefereeTextTop = 14.0f;
+constexpr float kRefereeLineHeight = 20.0f;
+constexpr float kReasonGap = 2.0f;
+
+int linesOf(const std::string& text)
+{
+    if (text.empty())
+        return 0;
+    int lines = 1;
+    for (char c : text)
+        lines += c == '\n';
+    // A text that ends with a line break has no line after it.
+    return text.back() == '\n' ? lines - 1 : lines;
+}
+
+const char* shirtMaterial(const std::string& team)
+{
+    return team == "OpenGL" ? "Flickpit/TurnoOpenGL" : "Flickpit/TurnoDirectX";
+}
+
 // Shown at the end of the match, over the empty pitch.
 const char* const kCeremonyOverlays[] = {"Flickpit/Final1", "Flickpit/Final2", "Flickpit/Coppa"};
 
@@ -57,9 +80,11 @@ const char* const kStartScreenOverlays[] = {"Flickpit/Menu4", "Flickpit/Menu", "
 Hud::Hud()
     : mPanelOverlay(overlayNamed("Flickpit/PanelOverlay")),
       mRefereeOverlay(overlayNamed("Flickpit/Arbitro")),
-      mScoreOverlay(overlayNamed("Flickpit/Punteggio"))
+      mScoreOverlay(overlayNamed("Flickpit/Punteggio")),
+      mTurnOverlay(overlayNamed("Flickpit/Turno"))
 {
-    for (Ogre::Overlay* Hud::*field : {&Hud::mPanelOverlay, &Hud::mRefereeOverlay, &Hud::mScoreOverlay})
+    for (Ogre::Overlay* Hud::*field : {&Hud::mPanelOverlay, &Hud::mRefereeOverlay, &Hud::mScoreOverlay,
+                                      &Hud::mTurnOverlay})
     {
         const Ogre::Overlay* overlay = this->*field;
         MatchOverlay made{field, overlay->getName(), overlay->getZOrder(), {}};
@@ -81,6 +106,16 @@ void Hud::fitToWindow(unsigned width, unsigned height)
     mWidth = width;
     mHeight = height;
     mScaler.fitTo(width, height);
+    placeReason();
+}
+
+void Hud::placeReason()
+{
+    if (!overlays().hasOverlayElement("Flickpit/Motivo"))
+        return;
+    const float factor = OverlayScaler::factorFor(mWidth, mHeight);
+    const float top = kRefereeTextTop + mRefereeLines * kRefereeLineHeight + kReasonGap;
+    element("Flickpit/Motivo")->setTop(top * factor);
 }
 
 void Hud::scaleWithWindow(const Ogre::Overlay* overlay)
@@ -151,10 +186,34 @@ Ogre::Overlay* Hud::showFigureInfo(const std::string& team, const std::string& n
     return panel;
 }
 
-Ogre::Overlay* Hud::showRefereeMessage(const std::string& text)
+Ogre::Overlay* Hud::showRefereeMessage(const std::string& text, const std::string& reason)
 {
     element("Flickpit/Descrizione")->setCaption(text);
+    element("Flickpit/Motivo")->setCaption(reason);
+    mRefereeLines = linesOf(text);
+    placeReason();
     return mRefereeOverlay;
+}
+
+void Hud::showTurn(const std::string& team, int shotsLeft, bool defensive)
+{
+    if (!mTurnOverlay)
+        return;
+    const std::string& language = app.mLanguage;
+    const std::string shown =
+        team + "|" + std::to_string(shotsLeft) + "|" + (defensive ? "d" : "") + "|" + language;
+    if (shown != mShownTurn)
+    {
+        mShownTurn = shown;
+        RuleMessages& texts = *app.mMessages;
+        element("Flickpit/TurnoMaglia")->setMaterialName(shirtMaterial(team));
+        element("Flickpit/TurnoSquadra")->setCaption(texts.turnLabelText(team, language));
+        element("Flickpit/TurnoTiri")
+            ->setCaption(defensive ? texts.defensiveMoveLabelText(language)
+                                   : texts.shotsLeftText(shotsLeft, language));
+    }
+    if (!mTurnOverlay->isVisible())
+        mTurnOverlay->show();
 }
 
 Ogre::Overlay* Hud::updateScore(int first, int second)

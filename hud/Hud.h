@@ -11,11 +11,12 @@ class Overlay;
 }
 
 // The head-up display: the card of the figure under the player's
-// attention, the referee's box with the current rule message, and the
-// score board. It fills the overlays in and hands them back; the caller
-// shows them. They, the ceremony's banners and cup and the start screens
-// are laid out for a 1024 x 768 window and scaled to the game's window
-// (hud/OverlayScaler.h).
+// attention, the referee's box with the current rule message (and, under a
+// decision, its reason), the score board, and under it whose turn it is
+// with the shots it has left. It fills the overlays in and hands them back;
+// the caller shows them. They, the ceremony's banners and cup and the start
+// screens are laid out for a 1024 x 768 window and scaled to the game's
+// window (hud/OverlayScaler.h).
 class Hud
 {
 public:
@@ -32,7 +33,12 @@ public:
     // The card of a figure, labelled in the match's language.
     Ogre::Overlay* showFigureInfo(const std::string& team, const std::string& name,
                                   const std::string& skin, const std::string& role);
-    Ogre::Overlay* showRefereeMessage(const std::string& text);
+    // A message alone, or a decision with the line of its reason under it.
+    Ogre::Overlay* showRefereeMessage(const std::string& text, const std::string& reason = "");
+    // Whose turn it is: the side's shirt and name, and the shots it has
+    // left (or that it makes a defensive move). Shown from the kick-off on;
+    // the elements are written only when something in them changes.
+    void showTurn(const std::string& team, int shotsLeft, bool defensive);
     // Direct-X's goals first, OpenGL's second.
     Ogre::Overlay* updateScore(int first, int second);
     void hidePanel();
@@ -55,13 +61,15 @@ public:
 
     // The pictures of the card, the referee's box and the score board,
     // freed for the ceremony.
-    static constexpr const char* kMatchTextures[] = {"arbitro.PNG", "arbitro.tga", "nuovoMod.jpg",
-                                                     "squadre.png"};
+    static constexpr const char* kMatchTextures[] = {
+        "arbitro.PNG", "arbitro.tga",      "nuovoMod.jpg",     "squadre.png",
+        "turno.png",   "magliaOpenGL.png", "magliaDirectX.png"};
 
     // Null once the ceremony has destroyed them.
     Ogre::Overlay* mPanelOverlay;
     Ogre::Overlay* mRefereeOverlay;
     Ogre::Overlay* mScoreOverlay;
+    Ogre::Overlay* mTurnOverlay;
 
 private:
     // What an overlay of the match was made of, to make it again.
@@ -77,4 +85,9 @@ private:
     std::vector<MatchOverlay> mMatchOverlays;
     unsigned mWidth = unsigned(OverlayScaler::kLayoutWidth);
     unsigned mHeight = unsigned(OverlayScaler::kLayoutHeight);
+    // Puts the reason's line under the last line of the referee's text.
+    void placeReason();
+
+    int mRefereeLines = 0;
+    std::string mShownTurn;
 };

@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "app/CameraPlacement.h"
+#include "input/AimLine.h"
 #include "match/Rendering.h"
 #include "match/SelectedFigure.h"
 #include "motion/MovingBody.h"
@@ -32,6 +33,10 @@ const RigLayout kHomeFigure = {{0, 1000, -2500}, {0, 1000, -2000}, false, {0, 50
 const RigLayout kBall = {{0, 1000, -3200}, {0, 1000, -3200}, false, {0, 30, 0},
                          true,             {0, 7, 3},        {0, 30, -2}};
 
+// A figure's own look, and its see-through look while it is aimed.
+const char* const kFigureMaterial = "Flickpit/Omino";
+const char* const kVeiledFigureMaterial = "Flickpit/OminoVelato";
+
 const Ogre::Vector3 kPowerBarScale(0.5f, 0.5f, 0.5f);
 const Ogre::Vector3 kMarkerScale(1.0f, 1.2f, 1.0f);
 
@@ -55,6 +60,36 @@ void turnPlayerCameraFor(bool away)
         app.mCameraPlayerTurned = 1;
     }
 }
+Ogre::Entity* entityOf(MovingBody* body)
+{
+    Ogre::SceneNode* node = body->getNode();
+    if (node->numAttachedObjects() == 0)
+        return nullptr;
+    return dynamic_cast<Ogre::Entity*>(node->getAttachedObject(0));
+}
+
+// The aimed figure is seen through (only where there is a display to see
+// it: the computer's copies of the match do without).
+void veil(MovingBody* body)
+{
+    Ogre::Entity* figure = entityOf(body);
+    if (!app.mHud || !figure || body->getKind() == "pallone")
+        return;
+    figure->setMaterialName(kVeiledFigureMaterial);
+}
+
+void unveilEveryFigure()
+{
+    if (!app.mRendering)
+        return;
+    for (MovingBody* body : app.mRendering->allBodies())
+    {
+        Ogre::Entity* figure = entityOf(body);
+        if (figure && figure->getNumSubEntities() > 0 &&
+            figure->getSubEntity(0)->getMaterialName() == kVeiledFigureMaterial)
+            figure->setMaterialName(kFigureMaterial);
+    }
+}
 } // namespace
 
 bool AimingRig::exists()
@@ -62,8 +97,15 @@ bool AimingRig::exists()
     return scene()->hasSceneNode("NewCamera");
 }
 
+Ogre::Vector3 AimingRig::facing()
+{
+    return app.mCameraPlayer->getDerivedDirection();
+}
+
 void AimingRig::takeDown()
 {
+    AimLine::remove();
+    unveilEveryFigure();
     for (const char* name : kRigEntities)
         if (scene()->hasEntity(name))
             scene()->destroyEntity(name);
@@ -114,4 +156,5 @@ void AimingRig::build(SelectedFigure* selection)
     // Placed once attached: the offset is measured from the figure, in
     // unscaled units.
     setCameraPosition(app.mCameraPlayer, keeper ? layout.keeperCamera : layout.camera);
+    veil(body);
 }

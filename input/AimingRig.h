@@ -1,5 +1,7 @@
 #pragma once
 
+#include <OgreVector.h>
+
 class SelectedFigure;
 
 // What hangs on a figure while it is aimed: the player camera on its node
@@ -17,4 +19,8 @@ public:
     static void takeDown();
 
     static bool exists();
+
+    // The way a flick of the aimed body goes, as the player camera on its
+    // rig faces (in the world; the launch drops its height).
+    static Ogre::Vector3 facing();
 };

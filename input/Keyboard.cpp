@@ -129,6 +129,10 @@ void Keyboard::dispatch(int key, char ch)
     switch (gamePhase)
     {
     case GamePhase::kChooseFigure:
+        // The defensive question waits while the attacking side would
+        // choose a figure.
+        if (Questions::answerKey(ch))
+            break;
         if (key == KeyCodes::kLeftControl)
             ctrlHeld = true;
         else if (isCameraKey(key))
@@ -145,14 +149,7 @@ void Keyboard::dispatch(int key, char ch)
             shoot();
         break;
     case GamePhase::kKeeperQuestion:
-        if (ch == 'y' || ch == 'n')
-        {
-            Questions::hideButtons();
-            if (ch == 'y')
-                Questions::goalkeeperShoots();
-            else
-                Questions::goalkeeperIsPlaced();
-        }
+        Questions::answerKey(ch);
         break;
     case GamePhase::kLanguageScreen:
     case GamePhase::kPlayersScreen:
@@ -216,7 +213,7 @@ void Keyboard::shoot()
         return;
 
     const int power = powerFromMarker(marker->getPosition().x, app.mSelection->isAway());
-    launch(body, app.mCameraPlayer->getDerivedDirection(), power);
+    launch(body, AimingRig::facing(), power);
 }
 
 void Keyboard::launch(MovingBody* body, const Ogre::Vector3& facing, int power)

@@ -8,7 +8,7 @@ class MovingBody;
 
 // The keyboard: Space starts the power marker and fires the shot, F1-F5
 // fly the overview camera to five views (and give up an aim not yet
-// powered), y and n answer the goalkeeper question, the left Control key
+// powered), y and n answer the open yes/no question, the left Control key
 // holds the figure card still, the cursor keys and Return drive the start
 // screens, the menu of Escape and the options; F11 switches full screen on
 // and off. Escape during a match opens the menu (a second Escape quits); on

@@ -330,20 +330,12 @@ void Mouse::pressWhilePlacingGoalkeeper()
 
 bool Mouse::yesClicked(const CEGUI::EventArgs&)
 {
-    Questions::hideButtons();
-    if (gamePhase == GamePhase::kKeeperQuestion)
-        Questions::goalkeeperShoots();
-    else
-        Questions::defendersMove();
+    Questions::answer(true);
     return true;
 }
 
 bool Mouse::noClicked(const CEGUI::EventArgs&)
 {
-    Questions::hideButtons();
-    if (gamePhase == GamePhase::kKeeperQuestion)
-        Questions::goalkeeperIsPlaced();
-    else
-        Questions::attackersPlayOn();
+    Questions::answer(false);
     return true;
 }

@@ -45,6 +45,25 @@ bool Questions::isOpen()
     return gQuestionOpen;
 }
 
+void Questions::answer(bool yes)
+{
+    if (!gQuestionOpen)
+        return;
+    hideButtons();
+    if (gamePhase == GamePhase::kKeeperQuestion)
+        yes ? goalkeeperShoots() : goalkeeperIsPlaced();
+    else
+        yes ? defendersMove() : attackersPlayOn();
+}
+
+bool Questions::answerKey(char ch)
+{
+    if (!gQuestionOpen || (ch != 'y' && ch != 'n'))
+        return false;
+    answer(ch == 'y');
+    return true;
+}
+
 void Questions::goalkeeperShoots()
 {
     keeperDefends = false;

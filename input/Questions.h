@@ -16,6 +16,14 @@ public:
     // show it (a match without a display has none).
     static bool isOpen();
 
+    // The answer to the open question, by whichever way it was given: the
+    // goalkeeper question while its phase lasts, else the defensive one.
+    // Nothing happens while no question is open.
+    static void answer(bool yes);
+    // y answers yes and n answers no (lower case, as the instructions show
+    // them); true when the key was such an answer to an open question.
+    static bool answerKey(char ch);
+
     static void goalkeeperShoots();
     static void goalkeeperIsPlaced();
     static void defendersMove();

@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "hud/Hud.h"
+#include "input/AimLine.h"
 #include "input/Keyboard.h"
 #include "match/GamePhase.h"
 #include "match/MatchState.h"
@@ -261,10 +262,22 @@ void Rendering::tick()
         break;
     }
     app.mMotion->update();
+    followOnScreen();
     if (app.mSeats)
         app.mSeats->afterTick();
     if (mAfterTick)
         mAfterTick();
+}
+
+void Rendering::followOnScreen()
+{
+    // Without a display (and in the computer's copies of the match) there
+    // is nothing to show; at the ceremony the match's overlays are gone.
+    if (!app.mHud || !isSceneBuilt() || gamePhase == GamePhase::kCeremony)
+        return;
+    const Referee& referee = *app.mReferee;
+    app.mHud->showTurn(referee.getAttackingTeam(), referee.shotsLeft(), defensiveMove);
+    AimLine::follow();
 }
 
 void Rendering::placePowerMarker()

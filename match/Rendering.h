@@ -96,6 +96,9 @@ private:
     std::vector<std::unique_ptr<MovingBody>> mOwnBodies;
 
     void placePowerMarker();
+    // What the player watches follows the match every tick: whose turn it
+    // is beside the score, and the aim line while a body is aimed.
+    void followOnScreen();
     void runCollisionPass();
     void moveNodesOfMovingBodies();
     void checkGoalkeeperPlacement();

@@ -10,6 +10,7 @@
 #include "app/CameraPlacement.h"
 #include "app/MenuTexts.h"
 #include "hud/Hud.h"
+#include "input/AimingRig.h"
 #include "input/Mouse.h"
 #include "match/GamePhase.h"
 #include "rules/Referee.h"
@@ -26,6 +27,9 @@ namespace
 const Ogre::Vector3 kCeremonyCamera(0, 0, 25);
 constexpr float kCeremonyNearClip = 0.1f;
 constexpr float kCeremonyFarClip = 5000.0f;
+// The goal lines, pitch-local: the positive-z goal is Direct-X's, which
+// OpenGL attacks.
+constexpr float kGoalLineZ = 45.0f;
 } // namespace
 
 MotionDriver::MotionDriver()
@@ -202,7 +206,24 @@ void MotionDriver::restartWithTheBall()
     app.mSelection->select(ball);
     if (app.mMouse)
         app.mMouse->prepareShot(app.mSelection);
+    aimAtTheOpponentsGoal(ball);
     app.mReferee->mEventWhistled = false;
+}
+
+void MotionDriver::aimAtTheOpponentsGoal(MovingBody* ball)
+{
+    // The ball turns under its rig until the flick would go to the middle
+    // of the goal the side taking the restart attacks.
+    if (!AimingRig::exists() || !app.mRendering->mFieldNode)
+        return;
+    const bool openGL = app.mReferee->getAttackingTeam() == "OpenGL";
+    const Ogre::Vector3 goal = app.mRendering->mFieldNode->convertLocalToWorldPosition(
+        Ogre::Vector3(0, 0, openGL ? kGoalLineZ : -kGoalLineZ));
+    const Ogre::Vector3 from = ball->getNode()->_getDerivedPosition();
+    const Ogre::Vector3 facing = AimingRig::facing();
+    const Ogre::Radian wanted = Ogre::Math::ATan2(goal.x - from.x, goal.z - from.z);
+    const Ogre::Radian now = Ogre::Math::ATan2(facing.x, facing.z);
+    ball->getNode()->yaw(wanted - now);
 }
 
 void MotionDriver::finishDefensiveMove()
@@ -213,7 +234,8 @@ void MotionDriver::finishDefensiveMove()
     Ogre::Overlay* box = nullptr;
     if (referee->hasContact())
     {
-        box = referee->announce(app.mMessages->foulContactText(attackers, app.mLanguage));
+        box = referee->announce(app.mMessages->foulContactText(attackers, app.mLanguage),
+                                RuleMessages::Reason::DefenceFoulBy, referee->mDefendingTeam);
         referee->whistle();
         for (MovingBody* body : mMoved)
             body->restoreOrCommit(true);
@@ -261,7 +283,7 @@ void MotionDriver::startCeremony()
     hud->hideReferee();
     Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
     for (Ogre::Overlay** overlay :
-         {&hud->mRefereeOverlay, &hud->mPanelOverlay, &hud->mScoreOverlay})
+         {&hud->mRefereeOverlay, &hud->mPanelOverlay, &hud->mScoreOverlay, &hud->mTurnOverlay})
     {
         if (*overlay)
             overlays.destroy(*overlay);

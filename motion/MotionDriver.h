@@ -72,6 +72,8 @@ private:
     void finishDefensiveMove();
     // After a whistled decision the ball is selected and aimed.
     void restartWithTheBall();
+    // The restart is aimed at the goal of the side that does not take it.
+    static void aimAtTheOpponentsGoal(MovingBody* ball);
     // The lists, the stuck counter and the last pair start empty.
     void clearMotion();
     static void unloadTexture(const std::string& name);

@@ -75,9 +75,14 @@ Ogre::Vector3 MovingBody::getDirection() const
 
 void MovingBody::setDirection(const Ogre::Vector3& d)
 {
+    mDirection = pitchDirectionOf(d);
+}
+
+Ogre::Vector3 MovingBody::pitchDirectionOf(const Ogre::Vector3& d)
+{
     // The pitch is scaled 300 across and 400 along: a world direction keeps
     // its x and has its z scaled by 300/400 in pitch proportions.
-    mDirection = Ogre::Vector3(d.x, 0.0f, (3.0f * d.z) * 0.25f);
+    return Ogre::Vector3(d.x, 0.0f, (3.0f * d.z) * 0.25f);
 }
 
 Ogre::Vector3 MovingBody::getWorldDirection() const
@@ -243,9 +248,15 @@ void MovingBody::scoreGoal()
         app.mSound->playGoal();
     // The positive-z goal is Direct-X's: a ball in it is OpenGL's goal.
     if (mPosition.z >= 0)
+    {
         ++referee->mScoreOpenGL;
+        referee->mConcededBy = "Direct-X";
+    }
     else
+    {
         ++referee->mScoreDirectX;
+        referee->mConcededBy = "OpenGL";
+    }
     if (app.mHud)
     {
         app.mHud->showRefereeMessage(RuleMessages::kGoalText)->show();

@@ -31,6 +31,7 @@ public:
     Ogre::Vector3 getDirection() const;
     // Stores a world direction in pitch proportions: y dropped, z * 0.75.
     void setDirection(const Ogre::Vector3& d);
+    static Ogre::Vector3 pitchDirectionOf(const Ogre::Vector3& d);
     // The stored direction back in world proportions: z * 4/3.
     Ogre::Vector3 getWorldDirection() const;
     Ogre::Vector3 getPosition() const;

@@ -136,6 +136,8 @@ void Referee::resetForKickOff()
     mOutPosition = Ogre::Vector3::ZERO;
     mGoalState = 0;
     mKeepCount = 0;
+    mReason = RuleMessages::Reason::None;
+    mReasonTeam = "";
 }
 
 void Referee::placeBall(const Ogre::Vector3& at)
@@ -155,6 +157,27 @@ void Referee::noteRestartTouch()
 Ogre::Overlay* Referee::announce(const std::string& text)
 {
     return app.mHud ? app.mHud->showRefereeMessage(text) : nullptr;
+}
+
+Ogre::Overlay* Referee::announce(const std::string& text, RuleMessages::Reason reason,
+                                 const std::string& reasonTeam)
+{
+    giveReason(reason, reasonTeam);
+    if (!app.mHud)
+        return nullptr;
+    return app.mHud->showRefereeMessage(
+        text, app.mMessages->reasonText(mReason, mReasonTeam, app.mLanguage));
+}
+
+int Referee::shotsLeft() const
+{
+    return kShotsPerTurn - mKeepCount;
+}
+
+void Referee::giveReason(RuleMessages::Reason reason, const std::string& team)
+{
+    mReason = reason;
+    mReasonTeam = team;
 }
 
 void Referee::whistle()
@@ -186,9 +209,15 @@ bool Referee::decideAfterShot()
 
     // The event of the shot: the first that happened wins. A goal counts
     // even when the shot ended before the ball could be slowed.
+    using Reason = RuleMessages::Reason;
+    giveReason(Reason::None, "");
     if (mGoalState != 0)
     {
         kickOffAfterGoal();
+        // The side that did not shoot kicks off: as a rule the side that
+        // conceded, unless the shot went into the shooters' own goal.
+        giveReason(mConcededBy == mDefendingTeam ? Reason::GoalConceded : Reason::GoalKickOff,
+                   mDefendingTeam);
         turnChanged = true;
         decision = Decision::TurnSwitch;
     }
@@ -199,6 +228,7 @@ bool Referee::decideAfterShot()
         mEventWhistled = true;
         turnChanged = true;
         decision = Decision::Foul;
+        giveReason(Reason::FoulBy, mAttackingTeam);
         mLastTouch = mFirstTouch = mDefendingTeam;
     }
     else if (mGoalLineOut)
@@ -206,6 +236,7 @@ bool Referee::decideAfterShot()
         announce(texts.goalKickText(mAttackingTeam, language));
         whistle();
         mEventWhistled = true;
+        giveReason(Reason::OutOff, mLastTouch.empty() ? mAttackingTeam : mLastTouch);
         placeGoalLineRestart();
         turnChanged = outByAttackers();
         decision = Decision::GoalKick;
@@ -215,6 +246,7 @@ bool Referee::decideAfterShot()
         announce(texts.outsideText(mAttackingTeam, language));
         whistle();
         mEventWhistled = true;
+        giveReason(Reason::OutOff, mLastTouch.empty() ? mAttackingTeam : mLastTouch);
         placeThrowIn();
         turnChanged = outByAttackers();
         decision = Decision::Outside;
@@ -271,6 +303,13 @@ Referee::Decision Referee::turnAfterPlay()
     const bool noTouch = mFirstTouch.empty();
     const bool defendersLast = mLastTouch != mAttackingTeam;
     const bool thirdShot = mKeepCount > 1;
+    using Reason = RuleMessages::Reason;
+    if (noTouch)
+        giveReason(Reason::NoTouch, "");
+    else if (defendersLast)
+        giveReason(Reason::OpponentsLast, mLastTouch);
+    else if (thirdShot)
+        giveReason(Reason::ThirdShot, mAttackingTeam);
     mLastTouch = mFirstTouch = "";
     if (noTouch || defendersLast || thirdShot)
         return Decision::TurnSwitch;
@@ -286,19 +325,19 @@ void Referee::announceDecision(Decision decision)
     switch (decision)
     {
     case Decision::Foul:
-        box = announce(texts.foulText(mAttackingTeam, language));
+        box = announce(texts.foulText(mAttackingTeam, language), mReason, mReasonTeam);
         whistle();
         break;
     case Decision::Outside:
-        box = announce(texts.outsideText(mAttackingTeam, language));
+        box = announce(texts.outsideText(mAttackingTeam, language), mReason, mReasonTeam);
         whistle();
         break;
     case Decision::GoalKick:
-        box = announce(texts.goalKickText(mAttackingTeam, language));
+        box = announce(texts.goalKickText(mAttackingTeam, language), mReason, mReasonTeam);
         whistle();
         break;
     case Decision::TurnSwitch:
-        box = announce(texts.turnSwitchText(mAttackingTeam, language));
+        box = announce(texts.turnSwitchText(mAttackingTeam, language), mReason, mReasonTeam);
         break;
     case Decision::Question:
         box = announce(texts.defenceQuestionText(mAttackingTeam, mDefendingTeam, language));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/RuleMessages.h"
+
 #include <OgreVector.h>
 
 #include <string>
@@ -60,8 +62,11 @@ public:
     void placeGoalLineRestart();
 
     // Puts a text into the referee's box and hands back the box to show
-    // (nothing while the match has no display).
+    // (nothing while the match has no display). A decision carries its
+    // reason, shown on a line of its own under the text.
     Ogre::Overlay* announce(const std::string& text);
+    Ogre::Overlay* announce(const std::string& text, RuleMessages::Reason reason,
+                            const std::string& reasonTeam);
     // The referee's whistle.
     void whistle();
     // Sends the overview camera back to the side view.
@@ -95,6 +100,15 @@ public:
     bool mContact;
     int mGoalState;
     Ogre::Vector3 mOutPosition;
+    // Why the last decision went as it did, and the side the reason names.
+    RuleMessages::Reason mReason = RuleMessages::Reason::None;
+    std::string mReasonTeam;
+    // The side whose goal the ball went into last ("" before any goal).
+    std::string mConcededBy;
+    // The shots the attacking side has left in this turn, the running one
+    // included: three at the start of a turn, one on its third shot.
+    int shotsLeft() const;
+    static constexpr int kShotsPerTurn = 3;
 
 private:
     enum class Decision
@@ -118,4 +132,5 @@ private:
     // Whether the attacking side keeps the turn for another shot.
     Decision turnAfterPlay();
     void announceDecision(Decision decision);
+    void giveReason(RuleMessages::Reason reason, const std::string& team);
 };

@@ -110,3 +110,49 @@ std::string RuleMessages::chooseDefenderText(const std::string& team, const std:
         return team + " select a player to\nmove in defense position";
     return team + " seleziona un\ngiocatore da posizionare\nin difesa";
 }
+
+std::string RuleMessages::reasonText(Reason reason, const std::string& team,
+                                     const std::string& language)
+{
+    const bool en = english(language);
+    switch (reason)
+    {
+    case Reason::NoTouch:
+        return en ? "No figure touched the ball" : "Nessuna pedina ha toccato la palla";
+    case Reason::OpponentsLast:
+        return en ? team + " touched the ball last" : team + " ha toccato la palla per ultima";
+    case Reason::ThirdShot:
+        return en ? "Third shot in a row for " + team : "Terzo tiro di fila per " + team;
+    case Reason::OutOff:
+        return en ? "The ball went out off " + team : "Palla uscita su tocco di " + team;
+    case Reason::FoulBy:
+        return en ? "Foul by " + team + " on an opponent" : "Fallo di " + team + " su un avversario";
+    case Reason::DefenceFoulBy:
+        return en ? team + " touched a player in defence"
+                  : team + " ha toccato una pedina in difesa";
+    case Reason::GoalConceded:
+        return en ? team + " conceded the goal and kicks off"
+                  : team + " ha subito gol: calcio d'inizio";
+    case Reason::GoalKickOff:
+        return en ? "After the goal " + team + " kicks off"
+                  : "Dopo il gol batte " + team;
+    case Reason::None:
+        break;
+    }
+    return "";
+}
+
+std::string RuleMessages::turnLabelText(const std::string& team, const std::string& language)
+{
+    return (english(language) ? "Turn: " : "Turno: ") + team;
+}
+
+std::string RuleMessages::shotsLeftText(int shots, const std::string& language)
+{
+    return (english(language) ? "Shots left: " : "Tiri rimasti: ") + std::to_string(shots);
+}
+
+std::string RuleMessages::defensiveMoveLabelText(const std::string& language)
+{
+    return english(language) ? "Defensive move" : "Mossa difensiva";
+}

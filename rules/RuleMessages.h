@@ -25,6 +25,27 @@ public:
     std::string keeperPlacementText(const std::string& language);
     std::string chooseDefenderText(const std::string& team, const std::string& language);
 
+    // Why the referee decided as he did: one line under the decision.
+    enum class Reason
+    {
+        None,
+        NoTouch,        // no figure touched the ball
+        OpponentsLast,  // the named side, now attacking, touched it last
+        ThirdShot,      // the named side has had its three shots in a row
+        OutOff,         // the ball went out off a player of the named side
+        FoulBy,         // the named side struck an opponent before the ball
+        DefenceFoulBy,  // the named side's defensive move touched a player
+        GoalConceded,   // the named side conceded the goal and kicks off
+        GoalKickOff     // after the goal the named side kicks off
+    };
+    std::string reasonText(Reason reason, const std::string& team, const std::string& language);
+
+    // The turn beside the score: whose it is, and how many shots it has
+    // left (or that it is a defensive move).
+    std::string turnLabelText(const std::string& team, const std::string& language);
+    std::string shotsLeftText(int shots, const std::string& language);
+    std::string defensiveMoveLabelText(const std::string& language);
+
     // The goal cry of the referee box, the same in both languages.
     static const std::string kGoalText;
 };

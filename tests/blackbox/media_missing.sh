@@ -43,6 +43,8 @@ CASES=(
   "textures/arbitro.PNG|scene|arbitro.PNG"
   "textures/arbitro.tga|scene|arbitro.tga"
   "textures/squadre.png|scene|squadre.png"
+  "textures/turno.png|scene|turno.png"
+  "textures/magliaOpenGL.png|scene|magliaOpenGL.png"
   "textures/punteggio0.png|scene|punteggio0.png"
   "models/freccia.mesh|aim|freccia.mesh"
   "models/energia.mesh|aim|energia.mesh"

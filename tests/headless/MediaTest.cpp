@@ -406,7 +406,8 @@ TEST_F(MediaTest, OverlaysAndTheElementsTheGameLooksUp)
     for (const char* o : {"Flickpit/Menu4", "Flickpit/Menu", "Flickpit/Menu5", "Flickpit/Menu6",
                           "Flickpit/Giocatori", "Flickpit/PanelOverlay", "Flickpit/Arbitro",
                           "Flickpit/Punteggio", "Flickpit/Final1", "Flickpit/Final2",
-                          "Flickpit/Coppa", "Core/DebugOverlay", "Core/NoticeOverlay"})
+                          "Flickpit/Coppa", "Core/DebugOverlay", "Core/NoticeOverlay",
+                          "Flickpit/Turno"})
     {
         ASSERT_NE(overlays().getByName(o), nullptr) << o;
         EXPECT_FALSE(overlays().getByName(o)->isVisible()) << o << " starts hidden";
@@ -415,7 +416,8 @@ TEST_F(MediaTest, OverlaysAndTheElementsTheGameLooksUp)
                           "Flickpit/Squadra", "Flickpit/Ruolo", "Flickpit/Descrizione",
                           "Flickpit/P1", "Flickpit/P2", "Core/AverageFps", "Core/CurrFps",
                           "Core/BestFps", "Core/WorstFps", "Core/NumTris", "Core/DebugText",
-                          "Core/NoticeText"})
+                          "Core/NoticeText", "Flickpit/Motivo", "Flickpit/TurnoBox",
+                          "Flickpit/TurnoMaglia", "Flickpit/TurnoSquadra", "Flickpit/TurnoTiri"})
         EXPECT_TRUE(overlays().hasOverlayElement(e)) << e;
     for (const char* e : kPlayersScreenPieces)
         EXPECT_TRUE(overlays().hasOverlayElement(e)) << e;
@@ -432,6 +434,8 @@ TEST_F(MediaTest, OverlaysAndTheElementsTheGameLooksUp)
         EXPECT_NO_THROW(overlays().getOverlayElement("Flickpit/AnotherPanel")->setMaterialName(skin));
     for (const char* digit : {"Score/Zero", "Score/Uno", "Score/Due", "Score/Tre"})
         EXPECT_NO_THROW(overlays().getOverlayElement("Flickpit/P1")->setMaterialName(digit));
+    for (const char* shirt : {"Flickpit/TurnoDirectX", "Flickpit/TurnoOpenGL"})
+        EXPECT_NO_THROW(overlays().getOverlayElement("Flickpit/TurnoMaglia")->setMaterialName(shirt));
 
     // The textures the game unloads belong to the overlays that show them.
     struct Use
@@ -446,7 +450,8 @@ TEST_F(MediaTest, OverlaysAndTheElementsTheGameLooksUp)
               {"giocatoriIta.jpg", "sceltaIta.png", "rigaScelta.png", "velo.png"}},
           Use{"Flickpit/PanelOverlay", {"nuovoMod.jpg"}},
           Use{"Flickpit/Arbitro", {"arbitro.PNG", "arbitro.tga"}},
-          Use{"Flickpit/Punteggio", {"squadre.png"}}})
+          Use{"Flickpit/Punteggio", {"squadre.png"}},
+          Use{"Flickpit/Turno", {"turno.png", "magliaOpenGL.png"}}})
     {
         const std::set<std::string> used = texturesOf(use.overlay);
         for (const std::string& t : use.textures)

@@ -62,16 +62,23 @@ TEST_F(RefereeDecisionTest, WhoPlaysNext)
         // The defenders are asked whether they move: without a display
         // there are no buttons, but the question is open all the same.
         bool questionAfter;
+        // Why, and the shots the side that plays next has left.
+        RuleMessages::Reason reason;
+        const char* reasonTeam;
+        int shotsLeftAfter;
     };
+    using Reason = RuleMessages::Reason;
     const Case cases[] = {
-        {"no touch", "", "", 0, "Direct-X", 0, GamePhase::kCameraToSide, false},
+        {"no touch", "", "", 0, "Direct-X", 0, GamePhase::kCameraToSide, false, Reason::NoTouch,
+         "", 3},
         {"a defender touched last", "OpenGL", "Direct-X", 0, "Direct-X", 0,
-         GamePhase::kCameraToSide, false},
+         GamePhase::kCameraToSide, false, Reason::OpponentsLast, "Direct-X", 3},
         {"the attackers touched: first kept shot", "OpenGL", "OpenGL", 0, "OpenGL", 1,
-         GamePhase::kChooseFigure, true},
-        {"second kept shot", "OpenGL", "OpenGL", 1, "OpenGL", 2, GamePhase::kChooseFigure, true},
+         GamePhase::kChooseFigure, true, Reason::None, "", 2},
+        {"second kept shot", "OpenGL", "OpenGL", 1, "OpenGL", 2, GamePhase::kChooseFigure, true,
+         Reason::None, "", 1},
         {"the third shot in a row passes the turn", "OpenGL", "OpenGL", 2, "Direct-X", 0,
-         GamePhase::kCameraToSide, false},
+         GamePhase::kCameraToSide, false, Reason::ThirdShot, "OpenGL", 3},
     };
     for (const Case& c : cases)
     {
@@ -88,6 +95,9 @@ TEST_F(RefereeDecisionTest, WhoPlaysNext)
         EXPECT_EQ(referee.mFirstTouch, "") << c.what;
         EXPECT_EQ(referee.mLastTouch, "") << c.what;
         EXPECT_FALSE(referee.mEventWhistled) << c.what;
+        EXPECT_EQ(referee.mReason, c.reason) << c.what;
+        EXPECT_EQ(referee.mReasonTeam, c.reasonTeam) << c.what;
+        EXPECT_EQ(referee.shotsLeft(), c.shotsLeftAfter) << c.what;
     }
 }
 
@@ -286,6 +296,7 @@ TEST_F(RefereeDecisionTest, AGoalDecidesOverAFoulAndTheOtherSideKicksOff)
     referee.mSideOut = true;
     referee.setGoalState(2);
     referee.mScoreOpenGL = 1;
+    referee.mConcededBy = "Direct-X";
     const Ogre::Vector3 ballInTheNet(2, 0, 46);
     ball()->setPosition(ballInTheNet);
     endMotion();
@@ -313,6 +324,8 @@ TEST_F(RefereeDecisionTest, AGoalDecidesOverAFoulAndTheOtherSideKicksOff)
     EXPECT_EQ(gamePhase, GamePhase::kCameraToSide);
     EXPECT_EQ(clock.sleptMs(), 0);
     EXPECT_FALSE(matchOver);
+    EXPECT_EQ(referee.mReason, RuleMessages::Reason::GoalConceded);
+    EXPECT_EQ(referee.mReasonTeam, "Direct-X");
 }
 
 TEST_F(RefereeDecisionTest, TheEndOfADefensiveMove)
@@ -336,6 +349,11 @@ TEST_F(RefereeDecisionTest, TheEndOfADefensiveMove)
         EXPECT_EQ(referee.mFirstTouch, "") << contact;
         EXPECT_FALSE(defensiveMove) << contact;
         EXPECT_EQ(gamePhase, GamePhase::kCameraToSide) << contact;
+        // A touch in defence is the defenders' foul, and the box says so.
+        EXPECT_EQ(referee.mReason, contact ? RuleMessages::Reason::DefenceFoulBy
+                                           : RuleMessages::Reason::None)
+            << contact;
+        EXPECT_EQ(referee.mReasonTeam, contact ? "Direct-X" : "") << contact;
         moved->setPosition(from);
     }
 }

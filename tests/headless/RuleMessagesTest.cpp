@@ -78,3 +78,47 @@ TEST(RuleMessagesTest, GoalTextIsFiveGoalLines)
     EXPECT_EQ(RuleMessages::kGoalText, line + line + line + line + line);
     EXPECT_EQ(RuleMessages::kGoalText.size(), 80u);
 }
+
+// The reason under a decision and the turn beside the score, in both
+// languages; the named side is put in where the reason names one.
+TEST(RuleMessagesTest, ReasonsAndTurnTextsInBothLanguages)
+{
+    using Reason = RuleMessages::Reason;
+    struct Case
+    {
+        Reason reason;
+        const char* english;
+        const char* italian;
+    };
+    const Case cases[] = {
+        {Reason::None, "", ""},
+        {Reason::NoTouch, "No figure touched the ball", "Nessuna pedina ha toccato la palla"},
+        {Reason::OpponentsLast, "Direct-X touched the ball last",
+         "Direct-X ha toccato la palla per ultima"},
+        {Reason::ThirdShot, "Third shot in a row for Direct-X", "Terzo tiro di fila per Direct-X"},
+        {Reason::OutOff, "The ball went out off Direct-X", "Palla uscita su tocco di Direct-X"},
+        {Reason::FoulBy, "Foul by Direct-X on an opponent", "Fallo di Direct-X su un avversario"},
+        {Reason::DefenceFoulBy, "Direct-X touched a player in defence",
+         "Direct-X ha toccato una pedina in difesa"},
+        {Reason::GoalConceded, "Direct-X conceded the goal and kicks off",
+         "Direct-X ha subito gol: calcio d'inizio"},
+        {Reason::GoalKickOff, "After the goal Direct-X kicks off", "Dopo il gol batte Direct-X"},
+    };
+    RuleMessages messages;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.english);
+        EXPECT_EQ(messages.reasonText(c.reason, "Direct-X", "ENG"), c.english);
+        EXPECT_EQ(messages.reasonText(c.reason, "Direct-X", "ITA"), c.italian);
+        // One line, narrow enough for the referee's box.
+        EXPECT_EQ(std::string(c.italian).find('\n'), std::string::npos);
+        EXPECT_LE(std::string(c.italian).size(), 42u);
+        EXPECT_LE(std::string(c.english).size(), 42u);
+    }
+    EXPECT_EQ(messages.turnLabelText("OpenGL", "ENG"), "Turn: OpenGL");
+    EXPECT_EQ(messages.turnLabelText("OpenGL", "ITA"), "Turno: OpenGL");
+    EXPECT_EQ(messages.shotsLeftText(2, "ENG"), "Shots left: 2");
+    EXPECT_EQ(messages.shotsLeftText(2, "ITA"), "Tiri rimasti: 2");
+    EXPECT_EQ(messages.defensiveMoveLabelText("ENG"), "Defensive move");
+    EXPECT_EQ(messages.defensiveMoveLabelText("ITA"), "Mossa difensiva");
+}

@@ -23,8 +23,9 @@ struct Box
 const Box kHudBoxes[] = {
     {"Flickpit/Main",
      {"Flickpit/AnotherPanel", "Flickpit/Nome", "Flickpit/Squadra", "Flickpit/Ruolo"}},
-    {"Flickpit/ArbitroBox", {"Flickpit/ArbitroFoto", "Flickpit/Descrizione"}},
+    {"Flickpit/ArbitroBox", {"Flickpit/ArbitroFoto", "Flickpit/Descrizione", "Flickpit/Motivo"}},
     {"Flickpit/Tabellone", {"Flickpit/P1", "Flickpit/P2"}},
+    {"Flickpit/TurnoBox", {"Flickpit/TurnoMaglia", "Flickpit/TurnoSquadra", "Flickpit/TurnoTiri"}},
 };
 
 std::vector<OverlayRect> rectsOf(const std::vector<const char*>& names)

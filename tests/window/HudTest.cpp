@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "hud/Hud.h"
 #include "match/Roster.h"
+#include "rules/Referee.h"
 #include "rules/RuleMessages.h"
 #include "tests/support/HudLayoutCheck.h"
 #include "tests/support/OverlayRect.h"
@@ -119,6 +120,7 @@ TEST_F(HudTest, TheHudFitsWindowsOfEveryShape)
         app.mHud->showRefereeMessage(app.mMessages->defenceQuestionText("OpenGL", "Direct-X", "ITA"))
             ->show();
         app.mHud->updateScore(2, 3)->show();
+        app.mHud->showTurn("Direct-X", 2, false);
         // The first drawing of a text may come before its font is loaded.
         window.draw();
         window.draw();
@@ -150,9 +152,43 @@ TEST_F(HudTest, TheHudFitsWindowsOfEveryShape)
             window.draw();
             HudLayoutCheck::expectHudFits(window.name() + ", referee: " + text);
         }
+        // Every decision with every reason under it, and every turn.
+        using Reason = RuleMessages::Reason;
+        RuleMessages& m = *app.mMessages;
+        for (const char* l : kLanguages)
+            for (const char* t : kTeams)
+            {
+                app.mLanguage = l;
+                for (const std::string& decision :
+                     {m.foulText(t, l), m.foulContactText(t, l), m.outsideText(t, l),
+                      m.goalKickText(t, l), m.turnSwitchText(t, l)})
+                    for (Reason reason :
+                         {Reason::NoTouch, Reason::OpponentsLast, Reason::ThirdShot, Reason::OutOff,
+                          Reason::FoulBy, Reason::DefenceFoulBy, Reason::GoalConceded,
+                          Reason::GoalKickOff})
+                    {
+                        app.mHud->fitToWindow(size.width, size.height);
+                        app.mHud->showRefereeMessage(decision, m.reasonText(reason, t, l));
+                        window.draw();
+                        HudLayoutCheck::expectHudFits(window.name() + ", referee: " + decision +
+                                                      " / " + m.reasonText(reason, t, l));
+                    }
+                for (int shots = 1; shots <= Referee::kShotsPerTurn + 1; ++shots)
+                {
+                    app.mHud->fitToWindow(size.width, size.height);
+                    app.mHud->showTurn(t, shots, shots > Referee::kShotsPerTurn);
+                    window.draw();
+                    HudLayoutCheck::expectHudFits(window.name() + ", turn of " + t + " " + l);
+                }
+            }
+        app.mHud->showRefereeMessage(m.turnSwitchText("OpenGL", "ITA"),
+                                     m.reasonText(Reason::GoalConceded, "OpenGL", "ITA"));
+        window.draw();
+        saveScreenshot(window.name() + "-reason", window.target());
 
         for (Ogre::Overlay* hud :
-             {app.mHud->mPanelOverlay, app.mHud->mRefereeOverlay, app.mHud->mScoreOverlay})
+             {app.mHud->mPanelOverlay, app.mHud->mRefereeOverlay, app.mHud->mScoreOverlay,
+              app.mHud->mTurnOverlay})
             hud->hide();
         for (const char* banner : {"Flickpit/Final1", "Flickpit/Final2"})
         {

@@ -175,7 +175,9 @@ void makeFence(Ogre::SceneManager* sm, const std::string& dir)
         {
             const float x0 = -xEnd + 2 * xEnd * k / boards, x1 = -xEnd + 2 * xEnd * (k + 1) / boards;
             std::vector<Ogre::Vector4> uv(6, plain);
-            uv[side > 0 ? 4 : 5] = ad((k + (side > 0 ? 1 : 3)) % 4);
+            // The middle board behind each goal names the goal's side:
+            // Direct-X's at +z, OpenGL's at -z.
+            uv[side > 0 ? 4 : 5] = ad((k + (side > 0 ? 3 : 2)) % 4);
             const float z0 = side > 0 ? iz : -iz - t, z1 = side > 0 ? iz + t : -iz;
             b.box(m, Vector3(x0 + 8, bottom, z0), Vector3(x1 - 8, top, z1), board, uv);
         }

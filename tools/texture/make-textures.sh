@@ -339,6 +339,27 @@ scoreboard() {
         "${STRIP[@]}" PNG32:"$OUT/squadre.png"
 }
 
+turnBox() {
+    # "turno.png": the box of whose turn it is, under the score board.
+    $IM -size 260x60 xc:none \
+        -fill '#0b1226e6' -draw "roundrectangle 1,1 258,58 12,12" \
+        -fill none -stroke '#ffd23a' -strokewidth 2 -draw "roundrectangle 2,2 257,57 11,11" \
+        -stroke none -fill '#ffffff14' -draw "roundrectangle 8,7 50,52 6,6" \
+        "${STRIP[@]}" PNG32:"$OUT/turno.png"
+    # "magliaOpenGL.png", "magliaDirectX.png": the shirt of the side whose
+    # turn it is, its colours with stripes down it.
+    local side shirt1 shirt2
+    for side in OpenGL DirectX; do
+        if [ $side = OpenGL ]; then shirt1=$HOME1 shirt2=$HOME2; else shirt1=$AWAY1 shirt2=$AWAY2; fi
+        $IM -size 30x38 xc:none \
+            -fill "$shirt1" -draw "polygon 8,1 22,1 29,8 25,13 23,11 23,37 7,37 7,11 5,13 1,8" \
+            -fill "$shirt2" -draw "rectangle 11,2 13,37" -draw "rectangle 17,2 19,37" \
+            -fill none -stroke '#10101a' -strokewidth 1.5 \
+            -draw "polygon 8,1 22,1 29,8 25,13 23,11 23,37 7,37 7,11 5,13 1,8" \
+            "${STRIP[@]}" PNG32:"$OUT/maglia$side.png"
+    done
+}
+
 # --------------------------------------------------------- start screens
 backdrop() {
     # A night stadium: the pitch picture laid in perspective under a dark sky.
@@ -422,10 +443,11 @@ instructions() {
         args+=(-fill '#ffd23a' -draw "roundrectangle 84,$((y - 3)) 284,$((y + 31)) 8,8"
             -font "$BOLD" -pointsize 19 -fill '#14141c' -annotate +$((92))+$((y + 2)) "$key"
             -font "$SANS" -pointsize 19 -fill '#f0f4ff' -annotate +300+$((y + 2)) "$text")
-        y=$((y + 42))
+        y=$((y + 40))
     done
-    args+=(-gravity north -font "$BOLD" -pointsize 21 -fill '#ffe680' -annotate +0+$((y + 6)) "$footer1"
-        -font "$BOLD" -pointsize 28 -fill white -annotate +0+$((y + 40)) "$footer2")
+    # Both footer lines stay inside the box (its border runs at 699).
+    args+=(-gravity north -font "$BOLD" -pointsize 21 -fill '#ffe680' -annotate +0+$((y + 4)) "$footer1"
+        -font "$BOLD" -pointsize 28 -fill white -annotate +0+$((y + 34)) "$footer2")
     $IM "${args[@]}" -quality 90 "${STRIP[@]}" "$out"
 }
 
@@ -630,6 +652,7 @@ portraits
 referee
 card
 scoreboard
+turnBox
 startScreens
 banner "$OUT/final1.png" 'OpenGL' "$HOME2" "$HOME1"
 banner "$OUT/final2.png" 'Direct-X' "$AWAY1" "$AWAY2"
