@@ -49,6 +49,9 @@ bash bench/game_stages.sh "$PWD/build/flickpit" "$PWD/run" "$PWD/build/bench/swa
   current 2>/dev/null
 
 [ -n "${FLICKPIT_BENCH_SKIP_MATCH:-}" ] && exit 0
+echo "== an evening: a match and five rematches, first to one goal (Xvfb, 320x240)"
+timeout -s KILL 3600 xvfb-run -a -s "-screen 0 1280x1024x24" \
+  ./build/bench/flickpit_bench_match --gtest_filter='*Evening*' 2>/dev/null | grep -E '^(match [0-9]|evening)' || true
 echo "== a whole scripted match at 30, 60, 144 frames/s and uncapped (Xvfb, Mesa software GL, 320x240)"
 match() {
   FLICKPIT_BENCH_FPS="$1" FLICKPIT_BENCH_MEMORY_TRACE="$PWD/build/bench/memory-by-shot-$1.txt" \

@@ -25,7 +25,8 @@ struct IdleController : SideController
 // The phases in which nothing changes without the player's input.
 const int kStillPhases[] = {GamePhase::kLanguageScreen, GamePhase::kPlayersScreen,
                             GamePhase::kInstructionsScreen, GamePhase::kChooseFigure,
-                            GamePhase::kKeeperQuestion};
+                            GamePhase::kKeeperQuestion,     GamePhase::kMatchMenu,
+                            GamePhase::kOptionsScreen};
 } // namespace
 
 class StillScreenTest : public HeadlessMatchTest
@@ -80,4 +81,19 @@ TEST_F(StillScreenTest, NothingRestsWhileTheComputerMovesOrABodyMoves)
     EXPECT_FALSE(StillScreen::isStill()) << "a body in motion";
     app.mMotion->mMoving.clear();
     EXPECT_TRUE(StillScreen::isStill());
+}
+
+// Under the menu of Escape the match stands still, whatever it stopped: the
+// computer's move or a shot in motion.
+TEST_F(StillScreenTest, TheMenuRestsOverAnyMoveItStopped)
+{
+    gamePhase = GamePhase::kMatchMenu;
+    seats.seat(app.mReferee->getAttackingTeam(), &computer);
+    MovingBody* ball = body("PalloneNode", "pallone", "", Ogre::Vector3::ZERO);
+    app.mMotion->mMoving.push_back(ball);
+    EXPECT_TRUE(StillScreen::isStill());
+    gamePhase = GamePhase::kShot;
+    EXPECT_FALSE(StillScreen::isStill()) << "going on, the shot moves again";
+    app.mMotion->mMoving.clear();
+    seats.seat(app.mReferee->getAttackingTeam(), nullptr);
 }
