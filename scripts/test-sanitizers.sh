@@ -28,14 +28,14 @@ env -u DISPLAY FLICKPIT_COMPUTER_SEEDS=3 FLICKPIT_COMPUTER_WHOLE=0 \
 
 # The seed-3 whole match runs below, under LeakSanitizer as well.
 echo "== sanitizers: window tests"
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest -L window -j 2 --output-on-failure \
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest -L window -j 2 --output-on-failure \
   -E '^blackbox[.]|WholeMatchTest.*/seed3( |$)' || status=1
 
 echo "== sanitizers and leaks: a whole scripted match"
 log="$(mktemp)"
 ASAN_OPTIONS="${ASAN_OPTIONS/detect_leaks=0/detect_leaks=1}" \
 LSAN_OPTIONS="suppressions=$ROOT/tests/sanitizers/lsan.supp:print_suppressions=0" \
-  timeout -s KILL 600 xvfb-run -a -s "-screen 0 1280x1024x24" \
+  timeout -s KILL 600 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
   ./tests/flickpit_window_tests --gtest_filter='Seeds/WholeMatchTest.*/seed3' >"$log" 2>&1
 # A leak is the game's when a frame of its stack is in the game's sources.
 ours=$(awk '/leak of/ {stack = $0; next} /^ +#[0-9]/ {stack = stack "\n" $0; next}

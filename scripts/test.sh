@@ -12,7 +12,10 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh || exit 1
 bash scripts/build.sh || exit 1
 status=0
-XVFB=(xvfb-run -a -s "-screen 0 1280x1024x24")
+# -noreset: the server stays up between games. By default it resets each
+# time its last client leaves, and a game that starts during the reset
+# finds no display ("Couldn't open X display").
+XVFB=(xvfb-run -a -s "-screen 0 1280x1024x24 -noreset")
 
 echo "== logic tests (no display)"
 (cd build && env -u DISPLAY ctest -L headless --output-on-failure -j 2) || status=1
