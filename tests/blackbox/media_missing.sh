@@ -76,6 +76,9 @@ for c in "${CASES[@]}"; do
     done
     if [ "$stage" = aim ]; then
       sleep 2
+      # The server keeps the pointer where the last case left it: it comes
+      # from elsewhere, so that the game sees it move onto the figure.
+      xdotool mousemove --window "$win" 20 20; sleep 0.5
       xdotool mousemove --window "$win" "$STOPPER_X" "$STOPPER_Y"; sleep 1
       xdotool click --window "$win" 1
     fi
