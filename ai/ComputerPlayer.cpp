@@ -78,6 +78,22 @@ ComputerPlayer::ComputerPlayer(const std::string& side, Level level, std::uint32
 {
 }
 
+void ComputerPlayer::newMatch()
+{
+    mIntent = Intent::kShoot;
+    mSearching = false;
+    mRanked.clear();
+    mPlan = ShotPlan();
+    mClicked = false;
+    mViewsTried = 0;
+    mPhase = -1;
+    mWaited = 0;
+    mTurnedFor = -1;
+    mTurnOf.clear();
+    mKeeperPlacedThisTurn = false;
+    mPlacementTries = 0;
+}
+
 void ComputerPlayer::afterTick()
 {
     if (!app.mReferee || !app.mRendering || !app.mRendering->isSceneBuilt())

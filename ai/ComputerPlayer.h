@@ -31,6 +31,8 @@ public:
     ComputerPlayer(const std::string& side, Level level, std::uint32_t seed);
 
     void afterTick() override;
+    // Whatever it was doing belonged to the last match.
+    void newMatch() override;
 
     const std::string& side() const { return mSide; }
     // Moves chosen so far and candidates tried for them.

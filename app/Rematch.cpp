@@ -33,6 +33,8 @@ void Rematch::start()
     clearLastMatch();
     resetMatchState();
     app.mRendering->createScene();
+    // A side seated by someone else than the start screens stays seated.
+    app.mSeats->newMatch();
     app.seatPlayers();
     gamePhase = GamePhase::kChooseFigure;
 }

@@ -62,3 +62,10 @@ void Seats::afterTick()
         if (controller)
             controller->afterTick();
 }
+
+void Seats::newMatch()
+{
+    for (SideController* controller : {mOpenGL, mDirectX})
+        if (controller)
+            controller->newMatch();
+}

@@ -12,6 +12,9 @@ class SideController;
 class Seats
 {
 public:
+    // Tells whoever is seated that a new match has begun.
+    void newMatch();
+
     // nullptr seats the player at this computer (the default for both).
     void seat(const std::string& team, SideController* controller);
     SideController* controllerOf(const std::string& team) const;

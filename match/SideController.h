@@ -11,4 +11,7 @@ public:
 
     // Called after every simulation tick of the match, whoever must act.
     virtual void afterTick() = 0;
+
+    // A new match has begun on a new scene: nothing of the last one counts.
+    virtual void newMatch() {}
 };

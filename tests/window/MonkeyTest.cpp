@@ -105,6 +105,15 @@ protected:
         std::ostringstream why;
         if (!contains(GamePhase::kAll, gamePhase))
             why << "phase " << gamePhase << " is no phase";
+        // Return on the ceremony starts a new match at 0 : 0.
+        if (mLastPhase == GamePhase::kCeremony && gamePhase != GamePhase::kCeremony)
+        {
+            mScoreDirectX = mScoreOpenGL = 0;
+            ++mRematches;
+        }
+        if (gamePhase == GamePhase::kCeremony)
+            mReachedCeremony = true;
+        mLastPhase = gamePhase;
         const int dx = app.mReferee->mScoreDirectX;
         const int og = app.mReferee->mScoreOpenGL;
         if (dx < 0 || dx > 3 || og < 0 || og > 3 || dx < mScoreDirectX || og < mScoreOpenGL)
@@ -249,15 +258,19 @@ protected:
                                 << ": the game ended without Escape";
         if (toCeremony)
         {
-            EXPECT_EQ(gamePhase, GamePhase::kCeremony) << "seed " << seed << ": no ceremony";
+            EXPECT_TRUE(mReachedCeremony) << "seed " << seed << ": no ceremony";
         }
-        std::cout << "seed " << seed << ": " << monkey.events() << " events, phase " << gamePhase
+        std::cout << "seed " << seed << ": " << monkey.events() << " events, " << mRematches
+                  << " rematches, phase " << gamePhase
                   << ", score " << app.mReferee->mScoreDirectX << ":" << app.mReferee->mScoreOpenGL
                   << "\n";
     }
 
     int mScoreDirectX = 0;
     int mScoreOpenGL = 0;
+    int mLastPhase = 0;
+    bool mReachedCeremony = false;
+    int mRematches = 0;
 };
 
 TEST_P(MonkeyTest, RandomInputThroughMatchesKeepsTheGameSound)
