@@ -26,6 +26,19 @@ echo "== sanitizers: logic tests"
 env -u DISPLAY FLICKPIT_COMPUTER_SEEDS=3 FLICKPIT_COMPUTER_WHOLE=0 \
   ctest -L headless --output-on-failure -j 2 || status=1
 
+# ctest starts the costliest tests first when it knows their cost, and a
+# fresh build knows none: the longest whole match would start last and run
+# alone at the end. Their cost is told before the run (ctest keeps the
+# measured costs from then on).
+cost=Testing/Temporary/CTestCostData.txt
+mkdir -p Testing/Temporary && touch "$cost"
+for t in 'Seeds/WholeMatchTest.PlaysToThreeGoalsAndTheCeremony/seed4' \
+         'EveningTest.ASecondMatchPlaysToItsEnd'; do
+  if ! grep -q "^$t " "$cost"; then
+    { printf '%s 1 300\n' "$t"; cat "$cost"; } >"$cost.new" && mv "$cost.new" "$cost"
+  fi
+done
+
 # The seed-3 whole match runs below, under LeakSanitizer as well.
 echo "== sanitizers: window tests"
 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest -L window -j 2 --output-on-failure \
