@@ -76,11 +76,6 @@ void MatchMenu::open()
     gamePhase = GamePhase::kMatchMenu;
 }
 
-bool MatchMenu::isOpen() const
-{
-    return mOverlay && mOverlay->isVisible();
-}
-
 void MatchMenu::keyPressed(int key, char ch)
 {
     if (key == KeyCodes::kEscape)

@@ -25,7 +25,6 @@ public:
 
     // Opens over the match as it stands, "Go on" chosen.
     void open();
-    bool isOpen() const;
     // The rematch's own question waits for its answer.
     bool isAsking() const { return mAsking; }
 
@@ -37,8 +36,6 @@ public:
     void showAgain();
 
     Line chosenLine() const { return static_cast<Line>(mChosen); }
-    // The phase the match was in when the menu opened.
-    int pausedPhase() const { return mPausedPhase; }
 
 private:
     // Acts on the chosen line.

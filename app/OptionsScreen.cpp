@@ -85,11 +85,6 @@ void OptionsScreen::open(int returnPhase)
     gamePhase = GamePhase::kOptionsScreen;
 }
 
-bool OptionsScreen::isOpen() const
-{
-    return mOverlay && mOverlay->isVisible();
-}
-
 void OptionsScreen::keyPressed(int key)
 {
     switch (key)

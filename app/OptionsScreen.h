@@ -31,13 +31,10 @@ public:
     // Shows the screen over what stands, the first line chosen; going back
     // returns to this game phase.
     void open(int returnPhase);
-    bool isOpen() const;
 
     void keyPressed(int key);
     void pointerPressed(float x, float y);
     void pointerMoved(float x, float y);
-
-    Row chosenRow() const { return mRow; }
 
 private:
     void choose(int row);

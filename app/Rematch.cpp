@@ -12,21 +12,12 @@
 #include "match/MatchState.h"
 #include "match/Rendering.h"
 #include "match/Seats.h"
-#include "match/SelectedFigure.h"
 #include "motion/MotionDriver.h"
 #include "motion/SynchronizedMovement.h"
 #include "rules/Referee.h"
 #include "sound/SoundManager.h"
 
 #include <Ogre.h>
-#include <Overlay/OgreOverlay.h>
-#include <Overlay/OgreOverlayManager.h>
-
-namespace
-{
-// What the ceremony shows over the empty pitch.
-const char* const kCeremonyOverlays[] = {"Flickpit/Final1", "Flickpit/Final2", "Flickpit/Coppa"};
-} // namespace
 
 void Rematch::start()
 {
@@ -44,12 +35,9 @@ void Rematch::clearLastMatch()
     Questions::hideButtons();
     AimingRig::takeDown();
     MotionDriver::emptyTheScene(app.mSceneMgr);
-    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
-    for (const char* name : kCeremonyOverlays)
-        if (Ogre::Overlay* overlay = overlays.getByName(name))
-            overlay->hide();
     if (app.mHud)
     {
+        app.mHud->hideCeremony();
         app.mHud->hideKeyLine();
         app.mHud->hidePanel();
         app.mHud->hideReferee();
@@ -77,7 +65,6 @@ void Rematch::resetMatchState()
     app.mReferee->mGoalsToWin = app.mOptions.goalsToWin();
     *app.mMotion = MotionDriver();
     *app.mSyncMovement = SynchronizedMovement();
-    app.mSelection->select(nullptr);
     keeperDefends = true;
     ctrlHeld = false;
     defensiveMove = false;

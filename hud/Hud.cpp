@@ -147,6 +147,12 @@ bool Hud::keyLineContains(float x, float y) const
     return isKeyLineVisible() && element(kKeyLineBox)->contains(x, y);
 }
 
+void Hud::hideCeremony()
+{
+    for (const char* name : kCeremonyOverlays)
+        overlayNamed(name)->hide();
+}
+
 void Hud::restoreMatchOverlays()
 {
     for (const MatchOverlay& made : mMatchOverlays)

@@ -54,6 +54,9 @@ public:
     bool keyLineContains(float x, float y) const;
 
 
+    // Takes the ceremony's banners and cup down.
+    void hideCeremony();
+
     // Brings back the card, the referee's box and the score board after a
     // ceremony took them down, hidden, for the next match; their pictures
     // are loaded again. Does nothing while they stand.

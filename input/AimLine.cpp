@@ -18,9 +18,6 @@ const char* const AimLine::kNodeName = "AimLineNode";
 
 namespace
 {
-// The fence, pitch-local: a body that gets beyond these bounces back.
-constexpr float kFenceX = 46.0f;
-constexpr float kFenceZ = 47.0f;
 // The line's width and the bar across its end, in world units, and how
 // far above the grass it lies.
 constexpr float kLineWidth = 100.0f;
@@ -76,7 +73,7 @@ float entryAlong(const Ogre::Vector3& from, const Ogre::Vector3& way, const Ogre
 float distanceToFence(const Ogre::Vector3& p, const Ogre::Vector3& pitchWay, float worldPerPitch)
 {
     float t = std::numeric_limits<float>::infinity();
-    const float bounds[] = {kFenceX, 0.0f, kFenceZ};
+    const float bounds[] = {MovingBody::kFenceX, 0.0f, MovingBody::kFenceZ};
     for (int axis : {0, 2})
     {
         if (std::fabs(pitchWay[axis]) < kNoDirection)

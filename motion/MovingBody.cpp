@@ -157,27 +157,27 @@ void MovingBody::step()
     mPosition = mNode->getPosition() + t * velocity;
 
     // 2. The fence: the body is put back inside and bounces off, slower.
-    if (mPosition.x <= -46.0f)
+    if (mPosition.x <= -kFenceX)
     {
-        mPosition.x = -45.0f;
+        mPosition.x = -(kFenceX - kFencePutBack);
         mDirection.x = -mDirection.x;
         mSpeed = mSpeed / 1.5f;
     }
-    if (mPosition.z >= 47.0f)
+    if (mPosition.z >= kFenceZ)
     {
-        mPosition.z = 46.0f;
+        mPosition.z = kFenceZ - kFencePutBack;
         mDirection.z = -mDirection.z;
         mSpeed = mSpeed / 1.5f;
     }
-    if (mPosition.z <= -47.0f)
+    if (mPosition.z <= -kFenceZ)
     {
-        mPosition.z = -46.0f;
+        mPosition.z = -(kFenceZ - kFencePutBack);
         mDirection.z = -mDirection.z;
         mSpeed = mSpeed / 1.5f;
     }
-    if (mPosition.x > 46.0f)
+    if (mPosition.x > kFenceX)
     {
-        mPosition.x = 45.0f;
+        mPosition.x = kFenceX - kFencePutBack;
         mDirection.x = -mDirection.x;
         mSpeed = mSpeed / 1.5f;
     }

@@ -15,6 +15,12 @@ class SceneNode;
 class MovingBody
 {
 public:
+    // The fence, pitch-local: a body that reaches |x| = 46 or |z| = 47 is
+    // put back a unit inside and bounces off.
+    static constexpr float kFenceX = 46.0f;
+    static constexpr float kFenceZ = 47.0f;
+    static constexpr float kFencePutBack = 1.0f;
+
     MovingBody(Ogre::SceneNode* node, const Ogre::Vector3& direction, float speed,
                const std::string& kind, const std::string& name, const std::string& role,
                const std::string& team, const std::string& skin);

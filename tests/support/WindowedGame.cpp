@@ -194,16 +194,34 @@ bool WindowedGameTest::renderUntilShotEnds(int maxFrames, long long msPerFrame)
     return false;
 }
 
+void WindowedGameTest::setGoing(MovingBody* body, const Ogre::Vector3& from,
+                                const Ogre::Vector3& worldDirection, float speed)
+{
+    body->setPosition(from);
+    body->restoreOrCommit(false);
+    body->setDirection(worldDirection);
+    body->setSpeed(speed);
+    body->setLaunched(true);
+    body->setInMotion(true);
+    app.mMotion->mMoving.push_back(body);
+    gamePhase = GamePhase::kShot;
+}
+
 void WindowedGameTest::shootBall(const Ogre::Vector3& from, const Ogre::Vector3& worldDirection,
                                  float speed)
 {
-    MovingBody* ball = app.mRendering->mBall;
-    ball->setPosition(from);
-    ball->restoreOrCommit(false);
-    ball->setDirection(worldDirection);
-    ball->setSpeed(speed);
-    ball->setLaunched(true);
-    ball->setInMotion(true);
-    app.mMotion->mMoving.push_back(ball);
-    gamePhase = GamePhase::kShot;
+    setGoing(app.mRendering->mBall, from, worldDirection, speed);
+}
+
+bool WindowedGameTest::renderUntil(const std::function<bool()>& condition, int maxFrames,
+                                   long long msPerFrame)
+{
+    for (int i = 0; i < maxFrames; ++i)
+    {
+        if (condition())
+            return true;
+        if (!renderFrames(1, msPerFrame))
+            return false;
+    }
+    return condition();
 }

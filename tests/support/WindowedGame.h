@@ -8,6 +8,7 @@
 
 #include <OgreVector.h>
 
+#include <functional>
 #include <string>
 
 class MovingBody;
@@ -74,9 +75,16 @@ public:
     static Ogre::Vector2 middleOf(CEGUI::Window* window);
     bool runFrame(long long ms) override;
 
-    // Sets the ball going from a spot as a restart flick does: the phase
-    // becomes the shot's.
+    // Sets a body going from a spot (placed there first): the phase becomes
+    // the shot's. shootBall does it for the ball, as a restart flick does.
+    void setGoing(MovingBody* body, const Ogre::Vector3& from, const Ogre::Vector3& worldDirection,
+                  float speed);
     void shootBall(const Ogre::Vector3& from, const Ogre::Vector3& worldDirection, float speed);
+
+    // Renders frames until the condition holds, msPerFrame each; false
+    // after maxFrames, or as soon as the rendering loop ends.
+    bool renderUntil(const std::function<bool()>& condition, int maxFrames = 2000,
+                     long long msPerFrame = 16);
 
     // Renders frames until the game phase is `phase`, at most maxFrames;
     // false if it never came. By default each frame runs the most

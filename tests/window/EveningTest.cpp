@@ -132,16 +132,10 @@ protected:
     Rendering& match() { return *app.mRendering; }
     Referee& referee() { return *app.mReferee; }
 
+    // Waits run four ticks a frame.
     bool renderUntil(const std::function<bool()>& condition, int maxFrames = 2000)
     {
-        for (int i = 0; i < maxFrames; ++i)
-        {
-            if (condition())
-                return true;
-            if (!renderFrames(1, kMsPerFrame))
-                return false;
-        }
-        return condition();
+        return WindowedGameTest::renderUntil(condition, maxFrames, kMsPerFrame);
     }
 
 

@@ -54,10 +54,6 @@ constexpr int kScriptedStepsPerBurst = 12;
 constexpr unsigned kCeremonyEvery = 5;
 constexpr int kCeremonyFrom = kEventsPerSeed / 2;
 
-// The fence keeps every body within these, pitch-local.
-constexpr float kFenceX = 46.0f;
-constexpr float kFenceZ = 47.0f;
-
 // Phases in which nothing is in motion.
 constexpr int kIdlePhases[] = {
     GamePhase::kChooseFigure,      GamePhase::kAim,           GamePhase::kPower,
@@ -125,7 +121,8 @@ protected:
             for (MovingBody* body : app.mRendering->allBodies())
             {
                 const Ogre::Vector3 p = body->getPosition();
-                if (std::fabs(p.x) > kFenceX || std::fabs(p.z) > kFenceZ)
+                // The fence keeps every body within its lines.
+                if (std::fabs(p.x) > MovingBody::kFenceX || std::fabs(p.z) > MovingBody::kFenceZ)
                     why << body->getName() << " outside the fence at " << p;
             }
         if (contains(kIdlePhases, gamePhase) &&

@@ -67,19 +67,6 @@ protected:
     Referee& referee() { return *app.mReferee; }
 
 
-    // Renders frames until the condition holds; false after maxFrames.
-    bool renderUntil(const std::function<bool()>& condition, int maxFrames = 2000)
-    {
-        for (int i = 0; i < maxFrames; ++i)
-        {
-            if (condition())
-                return true;
-            if (!renderFrames(1))
-                return false;
-        }
-        return condition();
-    }
-
     // The shot has stopped and the referee has decided (after a goal, once
     // the pause is over).
     bool shotIsOver()

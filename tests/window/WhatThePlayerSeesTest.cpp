@@ -111,30 +111,10 @@ public:
         ASSERT_TRUE(renderFrames(1));
     }
 
-    // A body set going from where it stands (placed there first).
-    void setGoing(MovingBody* body, const Ogre::Vector3& from, const Ogre::Vector3& worldWay,
-                  float speed)
-    {
-        body->setPosition(from);
-        body->restoreOrCommit(false);
-        body->setDirection(worldWay);
-        body->setSpeed(speed);
-        body->setLaunched(true);
-        body->setInMotion(true);
-        app.mMotion->mMoving.push_back(body);
-        gamePhase = GamePhase::kShot;
-    }
-
+    // Waits run four ticks a frame.
     bool renderUntil(const std::function<bool()>& condition, int maxFrames = 1500)
     {
-        for (int i = 0; i < maxFrames; ++i)
-        {
-            if (condition())
-                return true;
-            if (!renderFrames(1, 67))
-                return false;
-        }
-        return condition();
+        return WindowedGameTest::renderUntil(condition, maxFrames, 67);
     }
 
     bool decided()
