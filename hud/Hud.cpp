@@ -5,6 +5,7 @@
 
 #include <OgreRenderTarget.h>
 #include <OgreTextureManager.h>
+#include <Overlay/OgreFontManager.h>
 #include <Overlay/OgreOverlayContainer.h>
 #include <Overlay/OgreOverlay.h>
 #include <Overlay/OgreOverlayElement.h>
@@ -77,6 +78,22 @@ const char* const kStartScreenOverlays[] = {"Flickpit/Menu4", "Flickpit/Menu", "
                                             "Flickpit/Menu5", "Flickpit/Menu6"};
 } // namespace
 
+namespace
+{
+// The fonts of every text the overlays show. A font is made into a picture
+// of its letters when it is loaded; loaded here, before the first frame, a
+// text is whole on the very first frame it is shown, even on a screen that
+// is then not drawn again until something changes.
+const char* const kOverlayFonts[] = {"Flickpit/Testo", "Flickpit/Grassetto", "Flickpit/Stretto"};
+
+void loadOverlayFonts()
+{
+    for (const char* name : kOverlayFonts)
+        if (Ogre::FontPtr font = Ogre::FontManager::getSingleton().getByName(name))
+            font->load();
+}
+} // namespace
+
 Hud::Hud()
     : mPanelOverlay(overlayNamed("Flickpit/PanelOverlay")),
       mRefereeOverlay(overlayNamed("Flickpit/Arbitro")),
@@ -99,6 +116,7 @@ Hud::Hud()
     for (const char* name : kStartScreenOverlays)
         mScaler.add(overlayNamed(name));
     fitToWindow(app.mRenderTarget->getWidth(), app.mRenderTarget->getHeight());
+    loadOverlayFonts();
 }
 
 void Hud::fitToWindow(unsigned width, unsigned height)

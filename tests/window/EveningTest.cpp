@@ -36,6 +36,7 @@
 #include <Overlay/OgreOverlayElement.h>
 #include <Overlay/OgreOverlayManager.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
 #include <fstream>
@@ -480,9 +481,31 @@ TEST_F(EveningTest, OptionsFromTheMenuActAtOnceAndAreKept)
 // The options from the start screens: O on the language screen, and a
 // click on the key line of the instructions. Escape there goes back, not
 // out.
+// White pixels (a text's) drawn inside an overlay element's box now.
+int whitePixelsIn(const std::string& element)
+{
+    Ogre::RenderWindow* window = app.mWindow;
+    const unsigned w = window->getWidth(), h = window->getHeight();
+    std::vector<unsigned char> pixels(std::size_t(w) * h * 3);
+    Ogre::PixelBox box(w, h, 1, Ogre::PF_BYTE_RGB, pixels.data());
+    window->copyContentsToMemory(box, box);
+    const OverlayRect r = OverlayRect::of(element);
+    int white = 0;
+    for (unsigned y = unsigned(std::max(0.0f, r.top)); y < std::min(float(h), r.bottom); ++y)
+        for (unsigned x = unsigned(std::max(0.0f, r.left)); x < std::min(float(w), r.right); ++x)
+        {
+            const unsigned char* p = &pixels[(std::size_t(y) * w + x) * 3];
+            white += p[0] > 200 && p[1] > 200 && p[2] > 200;
+        }
+    return white;
+}
+
 TEST_F(EveningTest, OptionsFromTheStartScreens)
 {
     ASSERT_TRUE(renderFrames(2));
+    // The first two frames are all a still screen may draw before it
+    // rests: the key line's letters are in them.
+    EXPECT_GT(whitePixelsIn("Flickpit/Tasti/Box"), 30) << "the key line is drawn without its text";
     EXPECT_TRUE(overlayShown("Flickpit/Tasti"));
     EXPECT_EQ(caption("Flickpit/Tasti/Testo"), MenuTexts::of(MenuTexts::kStartKeys, "ITA"));
     HudLayoutCheck::expectKeyLineFits("language screen");
