@@ -9,6 +9,8 @@ PACKAGES=(
   # engine, GUI, window, sound
   libogre-1.12-dev libcegui-mk2-dev libcegui-mk2-data fonts-dejavu-core
   libsdl2-dev libsdl2-mixer-dev libx11-dev libxt-dev timgm6mb-soundfont
+  # play between two computers
+  libenet-dev
   # tests
   libgtest-dev xvfb xauth xdotool x11-utils libgl1-mesa-dri
   # a small window manager for the tests that resize the window and go full screen
