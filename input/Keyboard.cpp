@@ -9,6 +9,7 @@
 #include "hud/Hud.h"
 #include "input/AimingRig.h"
 #include "input/Questions.h"
+#include "match/Decisions.h"
 #include "match/GamePhase.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
@@ -142,7 +143,7 @@ void Keyboard::dispatch(int key, char ch)
         if (isCameraKey(key))
             cancelAim(kViews[key - KeyCodes::kF1]);
         else if (ch == ' ')
-            gamePhase = GamePhase::kPower;
+            startPowerMarker();
         break;
     case GamePhase::kPower:
         if (ch == ' ')
@@ -182,11 +183,31 @@ void Keyboard::cancelAim(const Ogre::Vector3& view)
 {
     cameraHome = view;
     showOverview(cameraHome);
+    giveUpAim();
+}
+
+bool Keyboard::giveUpAim()
+{
+    const std::string side = app.mReferee->getAttackingTeam();
     // The figure keeps the turn it was given. A goalkeeper's shot that is
     // given up is no goalkeeper's shot: both goalkeepers parry again.
     AimingRig::takeDown();
     keeperDefends = true;
     gamePhase = GamePhase::kChooseFigure;
+    Decision givenUp;
+    givenUp.kind = Decision::Kind::kCancelAim;
+    Decisions::taken(givenUp, side);
+    return true;
+}
+
+bool Keyboard::startPowerMarker()
+{
+    gamePhase = GamePhase::kPower;
+    Decision started;
+    started.kind = Decision::Kind::kPowerStart;
+    started.values[0] = float(app.mMotion->mPowerDirection);
+    Decisions::taken(started, app.mReferee->getAttackingTeam());
+    return true;
 }
 
 int Keyboard::powerFromMarker(float markerX, bool away)
@@ -206,14 +227,31 @@ int Keyboard::powerFromMarker(float markerX, bool away)
 
 void Keyboard::shoot()
 {
+    if (Ogre::SceneNode* marker = app.mRendering->mPowerMarkerNode)
+        flickAt(marker->getPosition().x);
+}
+
+bool Keyboard::flickAt(float markerX)
+{
     MovingBody* body = app.mSelection->getBody();
     Ogre::SceneNode* marker = app.mRendering->mPowerMarkerNode;
     // The power phase is entered only with a rig on the selection.
     if (!body || !marker || !AimingRig::exists())
-        return;
-
-    const int power = powerFromMarker(marker->getPosition().x, app.mSelection->isAway());
+        return false;
+    const std::string side = app.mReferee->getAttackingTeam();
+    Ogre::Vector3 stopped = marker->getPosition();
+    stopped.x = markerX;
+    marker->setPosition(stopped);
+    const int power = powerFromMarker(markerX, app.mSelection->isAway());
+    // The player camera's direction as the aim last turned the figure,
+    // whenever between two frames the flick comes.
+    app.mSceneMgr->getRootSceneNode()->_update(true, false);
     launch(body, AimingRig::facing(), power);
+    Decision flicked;
+    flicked.kind = Decision::Kind::kFlick;
+    flicked.values[0] = markerX;
+    Decisions::taken(flicked, side);
+    return true;
 }
 
 void Keyboard::launch(MovingBody* body, const Ogre::Vector3& facing, int power)

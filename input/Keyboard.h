@@ -31,6 +31,14 @@ public:
     // the attacking end, and the aiming rig comes down.
     static void launch(MovingBody* body, const Ogre::Vector3& facing, int power);
 
+    // Space while aiming: the power marker starts sweeping.
+    static bool startPowerMarker();
+    // Space again: the marker stops where it stands (markerX) and the
+    // selection is flicked with that power.
+    static bool flickAt(float markerX);
+    // The aim is given up: the rig comes down and a figure is chosen anew.
+    static bool giveUpAim();
+
     bool mQuit;
 
 private:

@@ -7,6 +7,7 @@
 #include "app/StartScreens.h"
 #include "hud/Hud.h"
 #include "input/AimingRig.h"
+#include "match/Decisions.h"
 #include "input/Questions.h"
 #include "match/GamePhase.h"
 #include "match/MatchState.h"
@@ -233,11 +234,16 @@ void Mouse::hoverFigure(MouseEvent* e)
 
 void Mouse::selectFigure(MouseEvent* e)
 {
-    MovingBody* body = pick(e->getX(), e->getY());
+    chooseFigure(pick(e->getX(), e->getY()));
+}
+
+bool Mouse::chooseFigure(MovingBody* body)
+{
     // Only the attacking side's own figures can be chosen, even while the
     // card of one of them is still on screen.
     if (!body || !isAttacking(body))
-        return;
+        return false;
+    const std::string side = body->getTeam();
     if (app.mHud)
         app.mHud->hideReferee();
     app.mSelection->select(body);
@@ -246,12 +252,19 @@ void Mouse::selectFigure(MouseEvent* e)
     if (!isGoalkeeper(body))
     {
         prepareShot(app.mSelection);
-        return;
     }
-    gamePhase = GamePhase::kKeeperQuestion;
-    Questions::showButtons();
-    if (app.mHud)
-        app.mHud->showRefereeMessage(app.mMessages->keeperQuestionText(app.mLanguage))->show();
+    else
+    {
+        gamePhase = GamePhase::kKeeperQuestion;
+        Questions::showButtons();
+        if (app.mHud)
+            app.mHud->showRefereeMessage(app.mMessages->keeperQuestionText(app.mLanguage))->show();
+    }
+    Decision picked;
+    picked.kind = Decision::Kind::kPick;
+    picked.body = Decisions::indexOf(body);
+    Decisions::taken(picked, side);
+    return true;
 }
 
 void Mouse::prepareShot(SelectedFigure* selection)
@@ -269,7 +282,27 @@ void Mouse::turnAimedFigure(MouseEvent* e)
     MovingBody* body = app.mSelection->getBody();
     if (!body)
         return;
-    body->getNode()->yaw(Ogre::Degree(app.mOptions.turnPerWidth() * e->getRelX()));
+    Ogre::Quaternion turned = body->getNode()->getOrientation();
+    turned = turned * Ogre::Quaternion(Ogre::Degree(app.mOptions.turnPerWidth() * e->getRelX()),
+                                       Ogre::Vector3::UNIT_Y);
+    turnTo(turned);
+}
+
+bool Mouse::turnTo(const Ogre::Quaternion& orientation)
+{
+    MovingBody* body = app.mSelection ? app.mSelection->getBody() : nullptr;
+    if (!body)
+        return false;
+    body->getNode()->setOrientation(orientation);
+    Decision aimed;
+    aimed.kind = Decision::Kind::kAim;
+    aimed.values[0] = orientation.w;
+    aimed.values[1] = orientation.x;
+    aimed.values[2] = orientation.y;
+    aimed.values[3] = orientation.z;
+    // The attacking side aims, be it a figure or the ball of a restart.
+    Decisions::taken(aimed, app.mReferee->getAttackingTeam());
+    return true;
 }
 
 Ogre::Vector3 Mouse::insideGoalkeeperArea(Ogre::Vector3 p, bool away)
@@ -300,24 +333,42 @@ void Mouse::slideGoalkeeper(MouseEvent* e)
     MovingBody* keeper = app.mSelection->getBody();
     if (!keeper)
         return;
-    Ogre::SceneNode* node = keeper->getNode();
     // The goalkeeper follows the mouse inside its area and stops at its
     // edges, however fast the mouse moves.
-    const Ogre::Vector3 slid =
-        node->getPosition() +
-        Ogre::Vector3(kSlidePerWidth * e->getRelX(), 0, kSlidePerWidth * e->getRelY());
-    node->setPosition(insideGoalkeeperArea(slid, app.mSelection->isAway()));
+    placeGoalkeeperAt(keeper->getNode()->getPosition() +
+                      Ogre::Vector3(kSlidePerWidth * e->getRelX(), 0, kSlidePerWidth * e->getRelY()));
+}
+
+bool Mouse::placeGoalkeeperAt(const Ogre::Vector3& at)
+{
+    MovingBody* keeper = app.mSelection ? app.mSelection->getBody() : nullptr;
+    if (!keeper)
+        return false;
+    Ogre::SceneNode* node = keeper->getNode();
+    node->setPosition(insideGoalkeeperArea(Ogre::Vector3(at.x, node->getPosition().y, at.z),
+                                           app.mSelection->isAway()));
+    Decision slid;
+    slid.kind = Decision::Kind::kKeeperAt;
+    slid.values[0] = node->getPosition().x;
+    slid.values[1] = node->getPosition().z;
+    Decisions::taken(slid, app.mReferee->getAttackingTeam());
+    return true;
 }
 
 void Mouse::pressWhilePlacingGoalkeeper()
 {
-    MovingBody* keeper = app.mSelection->getBody();
+    putGoalkeeperDown();
+}
+
+bool Mouse::putGoalkeeperDown()
+{
+    MovingBody* keeper = app.mSelection ? app.mSelection->getBody() : nullptr;
     if (!keeper)
-        return;
+        return false;
     // The click is judged where the goalkeeper stands at the click: while
     // it touches another body it is refused, and the box says why.
     if (CollisionManager().checkGoalkeeperPlacement())
-        return;
+        return false;
     app.mReferee->setContact(false);
     // The goalkeeper stays where it was put: its record and its start
     // position follow the node, so a later shot does not snap it back.
@@ -326,6 +377,10 @@ void Mouse::pressWhilePlacingGoalkeeper()
     if (app.mHud)
         app.mHud->hideReferee();
     gamePhase = GamePhase::kChooseFigure;
+    Decision down;
+    down.kind = Decision::Kind::kKeeperDown;
+    Decisions::taken(down, app.mReferee->getAttackingTeam());
+    return true;
 }
 
 bool Mouse::yesClicked(const CEGUI::EventArgs&)

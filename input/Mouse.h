@@ -3,6 +3,7 @@
 #include "platform/MouseListener.h"
 #include "platform/MouseMotionListener.h"
 
+#include <OgreQuaternion.h>
 #include <OgreVector.h>
 
 namespace CEGUI
@@ -33,6 +34,17 @@ public:
     // Selects the attacking figure under the pointer: a goalkeeper opens
     // the goalkeeper question, any other figure is aimed.
     void selectFigure(MouseEvent* e);
+    // Chooses a figure (or the ball) of the attacking side, wherever the
+    // choice comes from: false, and nothing happens, for any other body.
+    bool chooseFigure(MovingBody* body);
+    // The aimed figure turned to this orientation.
+    static bool turnTo(const Ogre::Quaternion& orientation);
+    // The goalkeeper being placed moved to this spot of the pitch, kept
+    // inside its area.
+    static bool placeGoalkeeperAt(const Ogre::Vector3& at);
+    // Puts the goalkeeper down where it stands, unless it touches another
+    // body there (false).
+    static bool putGoalkeeperDown();
     void mouseMoved(MouseEvent* e) override;
     void mouseDragged(MouseEvent* e) override;
     bool yesClicked(const CEGUI::EventArgs& e);
@@ -63,7 +75,5 @@ public:
 private:
     void turnAimedFigure(MouseEvent* e);
     void slideGoalkeeper(MouseEvent* e);
-    // Puts the goalkeeper down where it stands, unless it touches another
-    // body there.
     void pressWhilePlacingGoalkeeper();
 };

@@ -4,8 +4,10 @@
 #include "app/CameraPlacement.h"
 #include "hud/Hud.h"
 #include "input/Mouse.h"
+#include "match/Decisions.h"
 #include "match/GamePhase.h"
 #include "match/MatchState.h"
+#include "match/Seats.h"
 #include "match/SelectedFigure.h"
 #include "motion/MovingBody.h"
 #include "motion/SynchronizedMovement.h"
@@ -49,11 +51,18 @@ void Questions::answer(bool yes)
 {
     if (!gQuestionOpen)
         return;
+    // The goalkeeper question is the attacking side's, the defensive one
+    // the defending side's.
+    const std::string side = Seats::sideToAct();
     hideButtons();
     if (gamePhase == GamePhase::kKeeperQuestion)
         yes ? goalkeeperShoots() : goalkeeperIsPlaced();
     else
         yes ? defendersMove() : attackersPlayOn();
+    Decision answered;
+    answered.kind = Decision::Kind::kAnswer;
+    answered.yes = yes;
+    Decisions::taken(answered, side);
 }
 
 bool Questions::answerKey(char ch)

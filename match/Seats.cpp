@@ -52,6 +52,9 @@ std::string Seats::sideToAct()
 
 bool Seats::localPlayerMayAct() const
 {
+    for (SideController* controller : {mOpenGL, mDirectX})
+        if (controller && controller->holdsTheMatch())
+            return false;
     const std::string side = sideToAct();
     return side.empty() || !controllerOf(side);
 }

@@ -14,4 +14,8 @@ public:
 
     // A new match has begun on a new scene: nothing of the last one counts.
     virtual void newMatch() {}
+
+    // The player at this computer must wait, whoever's move it is (the
+    // other computer and this one compare the match after a shot).
+    virtual bool holdsTheMatch() const { return false; }
 };

@@ -216,6 +216,9 @@ void MotionDriver::aimAtTheOpponentsGoal(MovingBody* ball)
     // of the goal the side taking the restart attacks.
     if (!AimingRig::exists() || !app.mRendering->mFieldNode)
         return;
+    // The rig was just hung on the ball: the places and turns read here are
+    // those of the scene as it stands now, not of the last frame drawn.
+    app.mSceneMgr->getRootSceneNode()->_update(true, false);
     const bool openGL = app.mReferee->getAttackingTeam() == "OpenGL";
     const Ogre::Vector3 goal = app.mRendering->mFieldNode->convertLocalToWorldPosition(
         Ogre::Vector3(0, 0, openGL ? kGoalLineZ : -kGoalLineZ));
