@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "app/CommandLine.h"
 #include "platform/ErrorDialog.h"
 #include "platform/GameWindow.h"
 #include "platform/QuitSignals.h"
@@ -6,8 +7,8 @@
 #include <CEGUI/Exceptions.h>
 #include <OgreException.h>
 
-#include <cstring>
 #include <exception>
+#include <iostream>
 
 namespace
 {
@@ -15,15 +16,24 @@ namespace
 // TEXT` shows TEXT in the game's error dialog and ends, touching no file.
 // The exit code is 0 once the box was shown and closed, kNoBox when none
 // could open (no display), so that the launcher can try another way.
-constexpr const char* kShowErrorOption = "--show-error";
 constexpr int kNoBox = 3;
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // --help, --version and a wrong command line end here, before a
+    // window, a sound or a file is touched.
+    const CommandLine command = CommandLine::parse(argc, argv);
+    if (command.action == CommandLine::Action::kExit)
+    {
+        std::cout << command.out << std::flush;
+        std::cerr << command.err << std::flush;
+        return command.exitCode;
+    }
+
     QuitSignals::install();
-    if (argc == 3 && std::strcmp(argv[1], kShowErrorOption) == 0)
-        return ErrorDialog().display(argv[2]) ? 0 : kNoBox;
+    if (command.action == CommandLine::Action::kShowError)
+        return ErrorDialog().display(command.errorText) ? 0 : kNoBox;
 
     GameWindow::exitOnDisplayLoss();
     int code = 0;

@@ -2,7 +2,9 @@
 # cmake --build build --target package) writes
 # flickpit-arena_<version>_<architecture>.deb. Its dependencies are the
 # shared libraries the program links, as dpkg-shlibdeps computes them,
-# plus the data packages the game reads at run time.
+# plus the data packages the game reads at run time. `lintian` accepts it
+# with no error and no warning (tests/install/lintian.sh); the tags it
+# still tells for information are listed in docs/install-layout.md.
 
 set(FLICKPIT_PACKAGE_MAINTAINER
   "The Flickpit Arena developers <flickpit-arena@users.noreply.invalid>"

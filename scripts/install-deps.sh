@@ -19,8 +19,9 @@ PACKAGES=(
   libbenchmark-dev
   # media tools
   sox libsox-fmt-mp3 lame espeak-ng fluidsynth imagemagick
-  # installed game and Debian package: entry and metainfo checks, cpack -G DEB
-  desktop-file-utils appstream dpkg-dev file
+  # installed game and Debian package: entry and metainfo checks, cpack -G DEB,
+  # Debian's package checker, the manual page's rendering
+  desktop-file-utils appstream dpkg-dev file lintian man-db groff-base
 )
 
 missing=()

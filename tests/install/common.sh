@@ -16,6 +16,16 @@ install_into() {
     || { cat "$SCRATCH/install.log"; fail "cmake --install $1 --prefix $2 failed"; }
 }
 
+# Builds the Debian package of the build in $1 as cpack does, in the
+# scratch folder; sets DEB to the .deb of this machine's architecture.
+build_deb() {
+  "${CPACK_COMMAND:-cpack}" -G DEB --config "$1/CPackConfig.cmake" -B "$SCRATCH/package" \
+    >"$SCRATCH/cpack.log" 2>&1 || { cat "$SCRATCH/cpack.log"; fail "cpack -G DEB failed"; }
+  local debs=("$SCRATCH"/package/flickpit-arena_*_"$(dpkg --print-architecture)".deb)
+  [ -f "${debs[0]}" ] || fail "no flickpit-arena_*.deb written: $(ls "$SCRATCH/package")"
+  DEB="${debs[0]}"
+}
+
 # Every file under a folder with its type, size, mode and time stamp.
 snapshot() {
   find "$1" -printf '%P %y %s %m %T@ %l\n' | sort
@@ -80,7 +90,7 @@ play_and_escape() {   # folder, command...
 player_on_scratch_mount() {   # build folder, size
   PREFIX="$SCRATCH/prefix"
   install_into "$1" "$PREFIX"
-  LAUNCHER="$PREFIX/bin/flickpit-arena"
+  LAUNCHER="$PREFIX/games/flickpit-arena"
   export HOME="$SCRATCH/home" XDG_DATA_HOME="$SCRATCH/xdg"
   PLAYER="$XDG_DATA_HOME/flickpit-arena"
   ELSEWHERE="$SCRATCH/elsewhere"

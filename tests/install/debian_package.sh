@@ -1,17 +1,16 @@
 #!/usr/bin/env bash
 # The Debian package as cpack builds it: every library the program links
 # comes from a package it depends on (dpkg-shlibdeps), the data packages
-# are named too, and it holds the installed tree under /usr and nothing
-# else. (Installing it with apt is scripts/check-deb-install.sh.)
+# are named too, and it holds the installed tree under /usr, laid out as
+# Debian lays out a game: the command in /usr/games and nothing in
+# /usr/bin, the data in the games folder, the manual page
+# and the copyright and changelog files. (Debian's checker is lintian.sh;
+# installing the package with apt is scripts/check-deb-install.sh.)
 # Usage: debian_package.sh <build folder>
 source "$(dirname "$0")/common.sh"
 BUILD="${1:?build folder}"
 
-"${CPACK_COMMAND:-cpack}" -G DEB --config "$BUILD/CPackConfig.cmake" -B "$SCRATCH/package" >"$SCRATCH/cpack.log" 2>&1 \
-  || { cat "$SCRATCH/cpack.log"; fail "cpack -G DEB failed"; }
-debs=("$SCRATCH"/package/flickpit-arena_*_"$(dpkg --print-architecture)".deb)
-[ -f "${debs[0]}" ] || fail "no flickpit-arena_*.deb written: $(ls "$SCRATCH/package")"
-DEB="${debs[0]}"
+build_deb "$BUILD"
 echo "$(basename "$DEB"): $(du -h "$DEB" | cut -f1)"
 
 depends=$(dpkg-deb -f "$DEB" Depends)
@@ -40,17 +39,26 @@ for pkg in libcegui-mk2-data fonts-dejavu-core timgm6mb-soundfont; do
   has_dep "$pkg" || fail "the package does not depend on $pkg"
 done
 
-# Contents: all under /usr, the launcher executable, the menu entry.
+# Contents: all under /usr, nothing in /usr/bin, the launcher and the
+# program executable, the rest plain files.
 dpkg-deb -c "$DEB" | awk '{ print $1, $6 }' >"$SCRATCH/contents"
 grep -v ' \./usr/\| \./$\| \./usr$' "$SCRATCH/contents" && fail "files outside /usr"
-for f in usr/bin/flickpit-arena usr/libexec/flickpit-arena/flickpit; do
+grep ' \./usr/bin/.' "$SCRATCH/contents" && fail "a game puts nothing in /usr/bin"
+for f in usr/games/flickpit-arena usr/libexec/flickpit-arena/flickpit; do
   grep -q "^-rwxr-xr-x \./$f\$" "$SCRATCH/contents" || fail "$f is missing or not executable"
 done
+DATA=usr/share/games/flickpit-arena
 for f in "usr/share/applications/$APP_ID.desktop" "usr/share/metainfo/$APP_ID.metainfo.xml" \
          usr/share/icons/hicolor/48x48/apps/flickpit-arena.png \
-         usr/share/flickpit-arena/ogre.cfg usr/share/flickpit-arena/plugins.cfg \
-         usr/share/flickpit-arena/resources.cfg.in usr/share/flickpit-arena/suoni/goal.mp3 \
-         usr/share/flickpit-arena/media/models/pallone.mesh; do
+         usr/share/man/man6/flickpit-arena.6.gz \
+         usr/share/doc/flickpit-arena/copyright usr/share/doc/flickpit-arena/changelog.gz \
+         $DATA/ogre.cfg $DATA/plugins.cfg $DATA/resources.cfg.in $DATA/suoni/goal.mp3 \
+         $DATA/media/models/pallone.mesh; do
   grep -q "^-rw-r--r-- \./$f\$" "$SCRATCH/contents" || fail "$f is missing from the package"
 done
-echo "PASS: $(grep -c '^-' "$SCRATCH/contents") files under /usr"
+
+# The changelog's newest entry is this package's version.
+version=$(dpkg-deb -f "$DEB" Version)
+top=$(gzip -dc "$SCRATCH/root/usr/share/doc/flickpit-arena/changelog.gz" | head -n 1)
+[[ "$top" == "flickpit-arena ($version) "* ]] || fail "the changelog begins with '$top', not version $version"
+echo "PASS: $(grep -c '^-' "$SCRATCH/contents") files under /usr, version $version"

@@ -15,7 +15,7 @@ desktop-file-validate "$DESKTOP" || fail "desktop-file-validate $DESKTOP"
 appstreamcli validate --no-net "$METAINFO" || fail "appstreamcli validate $METAINFO"
 
 key() { sed -n "s/^$1=//p" "$DESKTOP"; }
-[ -x "$PREFIX/bin/$(key Exec)" ] || fail "the entry's command '$(key Exec)' is not in bin/"
+[ -x "$PREFIX/games/$(key Exec)" ] || fail "the entry's command '$(key Exec)' is not in games/"
 grep -qF "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$METAINFO" \
   || fail "the metainfo does not name the desktop entry"
 icon=$(key Icon)

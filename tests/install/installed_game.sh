@@ -17,8 +17,8 @@ BUILD="${1:?build folder}"
 
 PREFIX="$SCRATCH/prefix"
 install_into "$BUILD" "$PREFIX"
-LAUNCHER="$PREFIX/bin/flickpit-arena"
-DATA="$PREFIX/share/flickpit-arena"
+LAUNCHER="$PREFIX/games/flickpit-arena"
+DATA="$PREFIX/share/games/flickpit-arena"
 snapshot "$PREFIX" >"$SCRATCH/prefix.before"
 
 export HOME="$SCRATCH/home"
@@ -68,10 +68,10 @@ echo "without XDG_DATA_HOME: logs in ~/.local/share/flickpit-arena, exit code 1 
 # 4. Moved installation.
 mv "$PREFIX" "$SCRATCH/moved"
 rm -f "$PLAYER/ogre.log"
-play_and_escape "$ELSEWHERE" "$SCRATCH/moved/bin/flickpit-arena"
-grep -qF "Added resource location '$SCRATCH/moved/share/flickpit-arena/media/models'" "$PLAYER/ogre.log" \
+play_and_escape "$ELSEWHERE" "$SCRATCH/moved/games/flickpit-arena"
+grep -qF "Added resource location '$SCRATCH/moved/share/games/flickpit-arena/media/models'" "$PLAYER/ogre.log" \
   || fail "after the move the engine did not read the media from the new place"
-[ "$(readlink -f "$PLAYER/suoni")" = "$(readlink -f "$SCRATCH/moved/share/flickpit-arena/suoni")" ] \
+[ "$(readlink -f "$PLAYER/suoni")" = "$(readlink -f "$SCRATCH/moved/share/games/flickpit-arena/suoni")" ] \
   || fail "after the move suoni/ does not lead to the moved sounds"
 echo "moved installation: starts, media and sounds from the new place"
 echo "PASS"

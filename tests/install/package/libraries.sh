@@ -4,7 +4,7 @@
 # their shared libraries. (The engine loads a plug-in "X" as X.so or, as
 # Debian's runtime package ships them, X.so.<engine version>.)
 set -euo pipefail
-CFG=/usr/share/flickpit-arena/plugins.cfg
+CFG=/usr/share/games/flickpit-arena/plugins.cfg
 folder=$(sed -n 's/^PluginFolder=//p' "$CFG")
 files=(/usr/libexec/flickpit-arena/flickpit)
 for plugin in $(sed -n 's/^Plugin=//p' "$CFG"); do
