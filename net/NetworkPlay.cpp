@@ -17,7 +17,7 @@
 #include <unistd.h>
 
 #ifndef FLICKPIT_VERSION
-#define FLICKPIT_VERSION "0"
+#error "FLICKPIT_VERSION (the project's version) is set by CMakeLists.txt"
 #endif
 
 namespace

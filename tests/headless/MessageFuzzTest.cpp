@@ -62,12 +62,6 @@ std::vector<Bytes> validMessages()
             encoded(Message::of(Message::Type::kBye))};
 }
 
-bool decodes(const Bytes& b)
-{
-    std::string why;
-    return Message::decode(b.data(), b.size(), why).has_value();
-}
-
 // With a field overwritten at a byte offset.
 template <class T> Bytes patched(Bytes b, std::size_t at, T value)
 {
