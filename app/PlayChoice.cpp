@@ -18,7 +18,8 @@ struct ModeWord
     const char* word;
 };
 const ModeWord kModeWords[] = {{PlayChoice::Mode::kTwoPlayers, "two"},
-                               {PlayChoice::Mode::kAgainstComputer, "computer"}};
+                               {PlayChoice::Mode::kAgainstComputer, "computer"},
+                               {PlayChoice::Mode::kNetwork, "network"}};
 
 struct LevelWord
 {

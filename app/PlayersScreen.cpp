@@ -9,6 +9,7 @@
 #include <Overlay/OgreOverlayElement.h>
 #include <Overlay/OgreOverlayManager.h>
 
+#include <algorithm>
 #include <iterator>
 
 namespace
@@ -19,9 +20,16 @@ const char* const kVeil = "Flickpit/Giocatori/Velo";
 const char* const kRowFrames[] = {"Flickpit/Giocatori/Riga0", "Flickpit/Giocatori/Riga1",
                                   "Flickpit/Giocatori/Riga2"};
 
-// The lit tiles, each with the choice it shows.
-const char* const kTwoPlayersTile = "Flickpit/Giocatori/DueGiocatori";
-const char* const kComputerTile = "Flickpit/Giocatori/ControComputer";
+// The lit tiles, each with the choice it shows, left to right.
+struct ModeTile
+{
+    PlayChoice::Mode mode;
+    const char* tile;
+};
+const ModeTile kModeTiles[] = {
+    {PlayChoice::Mode::kTwoPlayers, "Flickpit/Giocatori/DueGiocatori"},
+    {PlayChoice::Mode::kAgainstComputer, "Flickpit/Giocatori/ControComputer"},
+    {PlayChoice::Mode::kNetwork, "Flickpit/Giocatori/InRete"}};
 const char* const kOpenGLTile = "Flickpit/Giocatori/OpenGL";
 const char* const kDirectXTile = "Flickpit/Giocatori/DirectX";
 struct LevelTile
@@ -60,6 +68,16 @@ void showIf(const char* name, bool shown)
 
 const char* const kOpenGL = "OpenGL";
 const char* const kDirectX = "Direct-X";
+
+// The choice of who plays one tile to the left (-1) or right (+1) of
+// another; the end tiles stay.
+PlayChoice::Mode modeBeside(PlayChoice::Mode mode, int step)
+{
+    int at = 0;
+    while (at + 1 < int(std::size(kModeTiles)) && kModeTiles[at].mode != mode)
+        ++at;
+    return kModeTiles[std::clamp(at + step, 0, int(std::size(kModeTiles)) - 1)].mode;
+}
 } // namespace
 
 void PlayersScreen::show(const std::string& language, const PlayChoice& lit)
@@ -72,7 +90,9 @@ void PlayersScreen::show(const std::string& language, const PlayChoice& lit)
         if (language == p.language)
         {
             element(kBackground)->setMaterialName(p.background);
-            for (const char* tile : {kTwoPlayersTile, kComputerTile, kOpenGLTile, kDirectXTile})
+            for (const ModeTile& t : kModeTiles)
+                element(t.tile)->setMaterialName(p.tiles);
+            for (const char* tile : {kOpenGLTile, kDirectXTile})
                 element(tile)->setMaterialName(p.tiles);
             for (const LevelTile& t : kLevelTiles)
                 element(t.tile)->setMaterialName(p.tiles);
@@ -134,7 +154,7 @@ void PlayersScreen::chooseLeft()
 {
     PlayChoice next = mLit;
     if (mRow == Row::kPlayers)
-        next.mode = PlayChoice::Mode::kTwoPlayers;
+        next.mode = modeBeside(mLit.mode, -1);
     else if (mRow == Row::kSide)
         next.playerSide = kOpenGL;
     else if (mLit.level == PlayChoice::Level::kHard)
@@ -148,7 +168,7 @@ void PlayersScreen::chooseRight()
 {
     PlayChoice next = mLit;
     if (mRow == Row::kPlayers)
-        next.mode = PlayChoice::Mode::kAgainstComputer;
+        next.mode = modeBeside(mLit.mode, +1);
     else if (mRow == Row::kSide)
         next.playerSide = kDirectX;
     else if (mLit.level == PlayChoice::Level::kEasy)
@@ -171,14 +191,13 @@ void PlayersScreen::light(const PlayChoice& choice)
 
 void PlayersScreen::showLitChoice()
 {
-    const bool twoPlayers = mLit.mode == PlayChoice::Mode::kTwoPlayers;
-    showIf(kTwoPlayersTile, twoPlayers);
-    showIf(kComputerTile, !twoPlayers);
+    for (const ModeTile& t : kModeTiles)
+        showIf(t.tile, mLit.mode == t.mode);
     showIf(kOpenGLTile, mLit.playerSide != kDirectX);
     showIf(kDirectXTile, mLit.playerSide == kDirectX);
     for (const LevelTile& t : kLevelTiles)
         showIf(t.tile, mLit.level == t.level);
     for (std::size_t row = 0; row < std::size(kRowFrames); ++row)
         showIf(kRowFrames[row], std::size_t(mRow) == row);
-    showIf(kVeil, twoPlayers);
+    showIf(kVeil, mLit.mode != PlayChoice::Mode::kAgainstComputer);
 }

@@ -10,12 +10,13 @@ class Overlay;
 }
 
 // The start screen where the player chooses who plays: two players on one
-// computer, or one player against the computer; then the side that player
-// takes and the computer's level. One row of tiles for each, the tile of
-// each row's choice lit, a frame round the row the arrows act on. Up and
-// Down move the frame (to the side and level only against the computer:
-// with two players those rows lie under a veil); Left and Right change the
-// choice of the framed row, with a click when the lit tile changes.
+// computer, one player against the computer, or two computers over the
+// network; then the side that player takes and the computer's level. One
+// row of tiles for each, the tile of each row's choice lit, a frame round
+// the row the arrows act on. Up and Down move the frame (to the side and
+// level only against the computer: otherwise those rows lie under a veil);
+// Left and Right change the choice of the framed row, with a click when
+// the lit tile changes.
 class PlayersScreen
 {
 public:

@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/KeptChoices.h"
 #include "app/MenuTexts.h"
+#include "app/NetworkScreen.h"
 #include "app/OptionsScreen.h"
 #include "hud/Hud.h"
 #include "app/PlayersScreen.h"
@@ -160,6 +161,12 @@ void StartScreens::confirmPlayers()
 {
     app.mPlayChoice = gPlayersScreen.litChoice();
     app.mPlayChoice.save(KeptChoices::kFileName);
+    if (app.mPlayChoice.mode == PlayChoice::Mode::kNetwork)
+    {
+        // The network screen shows over this one and comes back to it.
+        NetworkScreen::open();
+        return;
+    }
     gPlayersScreen.close();
     app.mStartOverlay =
         overlayNamed(app.mLanguage == kEnglish ? "Flickpit/Menu5" : "Flickpit/Menu6");

@@ -38,9 +38,10 @@ const char* const kPlayersScreenPieces[] = {
     "Flickpit/Giocatori/Sfondo",       "Flickpit/Giocatori/Riga0",
     "Flickpit/Giocatori/Riga1",        "Flickpit/Giocatori/Riga2",
     "Flickpit/Giocatori/DueGiocatori", "Flickpit/Giocatori/ControComputer",
-    "Flickpit/Giocatori/OpenGL",       "Flickpit/Giocatori/DirectX",
-    "Flickpit/Giocatori/Facile",       "Flickpit/Giocatori/Medio",
-    "Flickpit/Giocatori/Difficile",    "Flickpit/Giocatori/Velo"};
+    "Flickpit/Giocatori/InRete",       "Flickpit/Giocatori/OpenGL",
+    "Flickpit/Giocatori/DirectX",      "Flickpit/Giocatori/Facile",
+    "Flickpit/Giocatori/Medio",        "Flickpit/Giocatori/Difficile",
+    "Flickpit/Giocatori/Velo"};
 
 const char* const kMeshes[] = {"cube.mesh",         "pallone.mesh",        "staccionata.mesh",
                                "porta.mesh",        "PortiereCasa.mesh",   "PortiereOspite.mesh",
@@ -502,8 +503,8 @@ std::vector<std::pair<int, int>> sideMiddles(const PictureRect& r, float inset)
 // whole lit tile: the two pictures and the overlay's places agree.
 TEST_F(MediaTest, PlayersScreenTilesLieOverTheirPlaces)
 {
-    const char* const kTiles[] = {"DueGiocatori", "ControComputer", "OpenGL", "DirectX",
-                                  "Facile",       "Medio",          "Difficile"};
+    const char* const kTiles[] = {"DueGiocatori", "ControComputer", "InRete", "OpenGL",
+                                  "DirectX",      "Facile",         "Medio",  "Difficile"};
     for (const char* language : {"Ita", "Eng"})
     {
         Ogre::Image background;
@@ -549,7 +550,7 @@ TEST_F(MediaTest, PlayersScreenTilesLieOverTheirPlaces)
     // Each row's tiles lie in its frame, and the veil covers the last two
     // frames.
     const std::vector<std::vector<const char*>> rows = {
-        {"DueGiocatori", "ControComputer"},
+        {"DueGiocatori", "ControComputer", "InRete"},
         {"OpenGL", "DirectX"},
         {"Facile", "Medio", "Difficile"}};
     std::vector<PictureRect> frames;

@@ -23,6 +23,7 @@ namespace
 {
 constexpr auto kTwo = PlayChoice::Mode::kTwoPlayers;
 constexpr auto kComputer = PlayChoice::Mode::kAgainstComputer;
+constexpr auto kNetwork = PlayChoice::Mode::kNetwork;
 constexpr auto kEasy = PlayChoice::Level::kEasy;
 constexpr auto kMedium = PlayChoice::Level::kMedium;
 constexpr auto kHard = PlayChoice::Level::kHard;
@@ -38,9 +39,9 @@ PlayChoice choice(PlayChoice::Mode mode, const char* side, PlayChoice::Level lev
 
 std::string describe(const PlayChoice& c)
 {
+    const char* modes[] = {"two players", "computer", "network"};
     const char* levels[] = {"easy", "medium", "hard"};
-    return std::string(c.mode == kTwo ? "two players" : "computer") + ", " + c.playerSide + ", " +
-           levels[int(c.level)];
+    return std::string(modes[int(c.mode)]) + ", " + c.playerSide + ", " + levels[int(c.level)];
 }
 
 std::string contents(const fs::path& path)
@@ -160,6 +161,8 @@ TEST(PlayChoice, TheComputerPlaysTheOtherSideAgainstOnePlayer)
         {choice(kTwo, "Direct-X", kHard), ""},
         {choice(kComputer, "OpenGL", kEasy), "Direct-X"},
         {choice(kComputer, "Direct-X", kHard), "OpenGL"},
+        {choice(kNetwork, "OpenGL", kMedium), ""},
+        {choice(kNetwork, "Direct-X", kEasy), ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.choice.computerSide(), c.computerSide) << describe(c.choice);
@@ -178,6 +181,7 @@ TEST_F(PlayChoiceTest, WhatAFileReadsAs)
         {"empty", "", choice(kTwo, "OpenGL", kMedium)},
         {"two players", "mode=two\nside=OpenGL\nlevel=medium\n", choice(kTwo, "OpenGL", kMedium)},
         {"against the computer", "mode=computer\n", choice(kComputer, "OpenGL", kMedium)},
+        {"over the network", "mode=network\n", choice(kNetwork, "OpenGL", kMedium)},
         {"Direct-X", "side=Direct-X\n", choice(kTwo, "Direct-X", kMedium)},
         {"easy", "level=easy\n", choice(kTwo, "OpenGL", kEasy)},
         {"hard", "level=hard\n", choice(kTwo, "OpenGL", kHard)},
@@ -191,6 +195,10 @@ TEST_F(PlayChoiceTest, WhatAFileReadsAs)
          choice(kTwo, "OpenGL", kHard)},
         {"unknown values are defaults", "mode=three\nside=opengl\nlevel=HARD\n",
          choice(kTwo, "OpenGL", kMedium)},
+        {"the network's word in capitals is no mode", "mode=NETWORK\n",
+         choice(kTwo, "OpenGL", kMedium)},
+        {"the network with a side and level kept from before",
+         "mode=network\nside=Direct-X\nlevel=hard\n", choice(kNetwork, "Direct-X", kHard)},
         {"damaged lines are skipped, good ones count",
          "mode\n=computer\nside:Direct-X\n\x01\x02\xff\nlevel=easy\n# mode=computer\n",
          choice(kTwo, "OpenGL", kEasy)},
@@ -229,6 +237,8 @@ TEST_F(PlayChoiceTest, EachChoiceIsWrittenAndReadBack)
         {choice(kComputer, "OpenGL", kEasy), "mode=computer\nside=OpenGL\nlevel=easy\n"},
         {choice(kComputer, "Direct-X", kHard), "mode=computer\nside=Direct-X\nlevel=hard\n"},
         {choice(kTwo, "Direct-X", kEasy), "mode=two\nside=Direct-X\nlevel=easy\n"},
+        {choice(kNetwork, "OpenGL", kMedium), "mode=network\nside=OpenGL\nlevel=medium\n"},
+        {choice(kNetwork, "Direct-X", kHard), "mode=network\nside=Direct-X\nlevel=hard\n"},
     };
     for (const auto& c : cases)
     {

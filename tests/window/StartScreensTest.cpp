@@ -54,12 +54,12 @@ bool textureLoaded(const std::string& name)
 // The players screen's pieces: the frames of its rows, its lit tiles and
 // the veil over the rows that count only against the computer.
 const char* const kPlayersPieces[] = {
-    "Flickpit/Giocatori/Riga0",        "Flickpit/Giocatori/Riga1",
-    "Flickpit/Giocatori/Riga2",        "Flickpit/Giocatori/DueGiocatori",
-    "Flickpit/Giocatori/ControComputer", "Flickpit/Giocatori/OpenGL",
-    "Flickpit/Giocatori/DirectX",      "Flickpit/Giocatori/Facile",
-    "Flickpit/Giocatori/Medio",        "Flickpit/Giocatori/Difficile",
-    "Flickpit/Giocatori/Velo"};
+    "Flickpit/Giocatori/Riga0",          "Flickpit/Giocatori/Riga1",
+    "Flickpit/Giocatori/Riga2",          "Flickpit/Giocatori/DueGiocatori",
+    "Flickpit/Giocatori/ControComputer", "Flickpit/Giocatori/InRete",
+    "Flickpit/Giocatori/OpenGL",         "Flickpit/Giocatori/DirectX",
+    "Flickpit/Giocatori/Facile",         "Flickpit/Giocatori/Medio",
+    "Flickpit/Giocatori/Difficile",      "Flickpit/Giocatori/Velo"};
 
 // The pieces of the players screen that are shown, top to bottom.
 std::vector<std::string> shownPieces()
@@ -81,9 +81,9 @@ std::string fileText(const std::string& path)
 
 std::string describe(const PlayChoice& c)
 {
+    const char* modes[] = {"two players", "computer", "network"};
     const char* levels[] = {"easy", "medium", "hard"};
-    return std::string(c.mode == PlayChoice::Mode::kTwoPlayers ? "two players" : "computer") +
-           ", " + c.playerSide + ", " + levels[int(c.level)];
+    return std::string(modes[int(c.mode)]) + ", " + c.playerSide + ", " + levels[int(c.level)];
 }
 
 PlayChoice choice(PlayChoice::Mode mode, const char* side, PlayChoice::Level level)
@@ -97,6 +97,7 @@ PlayChoice choice(PlayChoice::Mode mode, const char* side, PlayChoice::Level lev
 
 constexpr auto kTwo = PlayChoice::Mode::kTwoPlayers;
 constexpr auto kComputer = PlayChoice::Mode::kAgainstComputer;
+constexpr auto kNetwork = PlayChoice::Mode::kNetwork;
 constexpr auto kEasy = PlayChoice::Level::kEasy;
 constexpr auto kMedium = PlayChoice::Level::kMedium;
 constexpr auto kHard = PlayChoice::Level::kHard;
@@ -287,8 +288,7 @@ const PlayersCase kPlayersCases[] = {
     {"ItalianTwoPlayersAtFirst", "ITA", {}, choice(kTwo, "OpenGL", kMedium), 0, 0},
     {"ItalianDownStaysOnTopWithTwoPlayers", "ITA", {kDown, kDown, kUp, kLeft},
      choice(kTwo, "OpenGL", kMedium), 0, 0},
-    {"ItalianAgainstTheComputer", "ITA", {kRight, kRight}, choice(kComputer, "OpenGL", kMedium),
-     0, 1},
+    {"ItalianAgainstTheComputer", "ITA", {kRight}, choice(kComputer, "OpenGL", kMedium), 0, 1},
     {"ItalianDirectXEasy", "ITA", {kRight, kDown, kRight, kDown, kLeft, kLeft, kDown},
      choice(kComputer, "Direct-X", kEasy), 2, 3},
     {"ItalianHardAtMost", "ITA", {kRight, kDown, kDown, kRight, kRight, kRight},
@@ -303,27 +303,43 @@ const PlayersCase kPlayersCases[] = {
      2},
     {"EnglishSideThereAndBack", "ENG", {kRight, kDown, kRight, kLeft},
      choice(kComputer, "OpenGL", kMedium), 1, 3},
+    // Over the network the rows below stay veiled, as with two players.
+    {"ItalianOverTheNetworkAtMost", "ITA", {kRight, kRight, kRight},
+     choice(kNetwork, "OpenGL", kMedium), 0, 2},
+    {"ItalianDownStaysOnTopOverTheNetwork", "ITA", {kRight, kRight, kDown, kDown, kUp},
+     choice(kNetwork, "OpenGL", kMedium), 0, 2},
+    {"ItalianFromTheNetworkBackToTwoPlayers", "ITA", {kRight, kRight, kLeft, kLeft, kLeft},
+     choice(kTwo, "OpenGL", kMedium), 0, 4},
+    {"EnglishFromTheNetworkBackToTheComputer", "ENG", {kRight, kRight, kLeft, kDown},
+     choice(kComputer, "OpenGL", kMedium), 1, 3},
+    {"EnglishOverTheNetworkKeepsTheSideAndLevel", "ENG",
+     {kRight, kDown, kRight, kDown, kLeft, kUp, kUp, kRight},
+     choice(kNetwork, "Direct-X", kEasy), 0, 4},
 };
 
-// The pieces the player should see for a lit choice and a framed row.
+// The pieces the player should see for a lit choice and a framed row: the
+// veil too unless against the computer.
 std::vector<std::string> expectedPieces(const PlayChoice& lit, int framedRow)
 {
-    const bool two = lit.mode == PlayChoice::Mode::kTwoPlayers;
+    const char* modes[] = {"DueGiocatori", "ControComputer", "InRete"};
     const char* levels[] = {"Facile", "Medio", "Difficile"};
-    return {std::string("Flickpit/Giocatori/Riga") + std::to_string(framedRow),
-            two ? "Flickpit/Giocatori/DueGiocatori" : "Flickpit/Giocatori/ControComputer",
-            lit.playerSide == "OpenGL" ? "Flickpit/Giocatori/OpenGL"
-                                       : "Flickpit/Giocatori/DirectX",
-            std::string("Flickpit/Giocatori/") + levels[int(lit.level)]};
+    std::vector<std::string> pieces = {
+        std::string("Flickpit/Giocatori/Riga") + std::to_string(framedRow),
+        std::string("Flickpit/Giocatori/") + modes[int(lit.mode)],
+        lit.playerSide == "OpenGL" ? "Flickpit/Giocatori/OpenGL" : "Flickpit/Giocatori/DirectX",
+        std::string("Flickpit/Giocatori/") + levels[int(lit.level)]};
+    if (lit.mode != PlayChoice::Mode::kAgainstComputer)
+        pieces.push_back("Flickpit/Giocatori/Velo");
+    return pieces;
 }
 
 // The kept file's lines for a language and a choice.
 std::string keptText(const std::string& language, const PlayChoice& c)
 {
+    const char* modes[] = {"two", "computer", "network"};
     const char* levels[] = {"easy", "medium", "hard"};
-    return "language=" + language + "\nmode=" +
-           (c.mode == PlayChoice::Mode::kTwoPlayers ? "two" : "computer") +
-           "\nside=" + c.playerSide + "\nlevel=" + levels[int(c.level)] + "\n";
+    return "language=" + language + "\nmode=" + modes[int(c.mode)] + "\nside=" + c.playerSide +
+           "\nlevel=" + levels[int(c.level)] + "\n";
 }
 } // namespace
 
@@ -334,7 +350,8 @@ class StartScreensPlayersTest : public WindowedGameTest,
 
 // The arrows move the frame and light the choices; Return confirms what is
 // lit, keeps it in the player's folder with the language, and shows the
-// instructions.
+// instructions; over the network it leaves the players screen shown, with
+// the network screen to come over it.
 TEST_P(StartScreensPlayersTest, ArrowsLightAChoiceAndReturnConfirmsIt)
 {
     const PlayersCase& c = GetParam();
@@ -350,10 +367,7 @@ TEST_P(StartScreensPlayersTest, ArrowsLightAChoiceAndReturnConfirmsIt)
     ASSERT_TRUE(renderFrames(3));
     saveScreenshot(std::string("start-players-") + c.name);
 
-    std::vector<std::string> expected = expectedPieces(c.lit, c.framedRow);
-    if (c.lit.mode == PlayChoice::Mode::kTwoPlayers)
-        expected.push_back("Flickpit/Giocatori/Velo");
-    EXPECT_EQ(shownPieces(), expected);
+    EXPECT_EQ(shownPieces(), expectedPieces(c.lit, c.framedRow));
     EXPECT_EQ(app.mSound->timesStarted("click.wav") - clicksBefore, c.clicks);
     EXPECT_EQ(describe(app.mPlayChoice), describe(PlayChoice())) << "set before it is confirmed";
     const std::string language = english ? "ENG" : "ITA";
@@ -362,12 +376,26 @@ TEST_P(StartScreensPlayersTest, ArrowsLightAChoiceAndReturnConfirmsIt)
 
     input.tap(KeyCodes::kReturn);
     ASSERT_TRUE(renderFrames(2));
-    EXPECT_EQ(gamePhase, GamePhase::kInstructionsScreen);
-    EXPECT_EQ(visibleMenus(),
-              std::vector<std::string>{english ? "Flickpit/Menu5" : "Flickpit/Menu6"});
     EXPECT_EQ(describe(app.mPlayChoice), describe(c.lit));
     EXPECT_EQ(fileText(KeptChoices::kFileName), keptText(language, c.lit));
     EXPECT_EQ(app.mSound->timesStarted("click.wav") - clicksBefore, c.clicks);
+    if (c.lit.mode == PlayChoice::Mode::kNetwork)
+    {
+        // The players screen stays as it was, under the network screen.
+        EXPECT_EQ(gamePhase, GamePhase::kPlayersScreen);
+        EXPECT_EQ(visibleMenus(), std::vector<std::string>{"Flickpit/Giocatori"});
+        EXPECT_EQ(app.mStartOverlay,
+                  Ogre::OverlayManager::getSingleton().getByName("Flickpit/Giocatori"));
+        EXPECT_EQ(shownPieces(), expectedPieces(c.lit, c.framedRow));
+        for (const char* t : {english ? "giocatoriEng.jpg" : "giocatoriIta.jpg",
+                              english ? "sceltaEng.png" : "sceltaIta.png"})
+            EXPECT_TRUE(textureLoaded(t)) << t;
+        EXPECT_FALSE(app.mRendering->isSceneBuilt());
+        return;
+    }
+    EXPECT_EQ(gamePhase, GamePhase::kInstructionsScreen);
+    EXPECT_EQ(visibleMenus(),
+              std::vector<std::string>{english ? "Flickpit/Menu5" : "Flickpit/Menu6"});
     saveScreenshot(std::string("start-players-") + c.name + "-instructions");
 
     input.tap(KeyCodes::kReturn);
@@ -414,6 +442,9 @@ const KeptCase kKeptCases[] = {
      "ITA", choice(kTwo, "OpenGL", kMedium),
      "language=ITA\nmode=two\nside=OpenGL\nlevel=medium\n"},
     {"AFolderInItsPlace", nullptr, "ITA", choice(kTwo, "OpenGL", kMedium), nullptr},
+    {"EnglishOverTheNetwork", "language=ENG\nmode=network\nside=Direct-X\nlevel=easy\n", "ENG",
+     choice(kNetwork, "Direct-X", kEasy),
+     "language=ENG\nmode=network\nside=Direct-X\nlevel=easy\n"},
 };
 } // namespace
 
@@ -434,7 +465,8 @@ protected:
 };
 
 // The choices made last are lit at the next start; Return on both screens
-// confirms them as they were. A file that cannot be kept is told, and the
+// confirms them as they were (over the network, the players screen stays
+// for the network screen). A file that cannot be kept is told, and the
 // game goes on.
 TEST_P(StartScreensKeptChoicesTest, TheChoicesMadeLastAreLit)
 {
@@ -450,16 +482,14 @@ TEST_P(StartScreensKeptChoicesTest, TheChoicesMadeLastAreLit)
     input.tap(KeyCodes::kReturn);
     ASSERT_TRUE(renderFrames(3));
     ASSERT_EQ(gamePhase, GamePhase::kPlayersScreen);
-    std::vector<std::string> expected = expectedPieces(c.lit, 0);
-    if (c.lit.mode == PlayChoice::Mode::kTwoPlayers)
-        expected.push_back("Flickpit/Giocatori/Velo");
-    EXPECT_EQ(shownPieces(), expected);
+    EXPECT_EQ(shownPieces(), expectedPieces(c.lit, 0));
     saveScreenshot(std::string("start-kept-") + c.name + "-players");
 
     input.tap(KeyCodes::kReturn);
     ASSERT_TRUE(renderFrames(2));
     const std::string stderrText = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(gamePhase, GamePhase::kInstructionsScreen);
+    EXPECT_EQ(gamePhase, c.lit.mode == kNetwork ? GamePhase::kPlayersScreen
+                                                : GamePhase::kInstructionsScreen);
     EXPECT_EQ(describe(app.mPlayChoice), describe(c.lit));
     EXPECT_EQ(app.mSound->timesStarted("click.wav"), 0);
     if (c.keptAfter)
@@ -516,11 +546,11 @@ void expectPlayersScreenFits(const std::string& stage)
         const char* name;
         float width, height; // in the picture
     };
-    const Piece kPieces[] = {{"Riga", 864, 118},         {"DueGiocatori", 400, 72},
-                             {"ControComputer", 400, 72}, {"OpenGL", 400, 72},
-                             {"DirectX", 400, 72},        {"Facile", 264, 72},
-                             {"Medio", 264, 72},          {"Difficile", 264, 72},
-                             {"Velo", 864, 246}};
+    const Piece kPieces[] = {{"Riga", 864, 118},         {"DueGiocatori", 264, 72},
+                             {"ControComputer", 264, 72}, {"InRete", 264, 72},
+                             {"OpenGL", 400, 72},         {"DirectX", 400, 72},
+                             {"Facile", 264, 72},         {"Medio", 264, 72},
+                             {"Difficile", 264, 72},      {"Velo", 864, 246}};
     for (const std::string& name : shownPieces())
         for (const Piece& p : kPieces)
             if (name.find(std::string("/") + p.name) != std::string::npos)
@@ -557,7 +587,13 @@ TEST_P(StartScreensPicturesTest, EveryScreen)
     expectPlayersScreenFits("two players");
     saveScreenshot("start-players-" + suffix);
 
-    for (int key : {KeyCodes::kRight, KeyCodes::kDown, KeyCodes::kRight, KeyCodes::kDown})
+    input.tap(KeyCodes::kRight);
+    input.tap(KeyCodes::kRight);
+    ASSERT_TRUE(renderFrames(3));
+    expectPlayersScreenFits("over the network");
+    saveScreenshot("start-players-network-" + suffix);
+
+    for (int key : {KeyCodes::kLeft, KeyCodes::kDown, KeyCodes::kRight, KeyCodes::kDown})
         input.tap(key);
     ASSERT_TRUE(renderFrames(3));
     expectPlayersScreenFits("against the computer");

@@ -452,24 +452,43 @@ instructions() {
 }
 
 # ------------------------------------------------------ players screen
-# Three rows of tiles inside the start screens' box: who plays, the side
-# the one player takes and the computer's level. The background holds every
-# tile unlit; the lit tiles, one per choice, come from an atlas that the
-# overlay lays over them, and a frame marks the row the arrows act on. The
-# places below stand in media/overlays/Flickpit.overlay too, as fractions
-# of 1024 x 768; the atlas slots as its uv_coords.
+# Three rows of tiles inside the start screens' box: who plays (two players
+# on one computer, one against the computer, or two computers over the
+# network), the side the one player takes and the computer's level. The
+# background holds every tile unlit; the lit tiles, one per choice, come
+# from an atlas that the overlay lays over them, and a frame marks the row
+# the arrows act on. The places below stand in media/overlays/Flickpit.overlay
+# too, as fractions of 1024 x 768; the atlas slots as its uv_coords.
 ROW_LEFT=80 ROW_WIDTH=864 ROW_HEIGHT=118
 ROW_TOPS=(244 372 500)
 TILE_HEIGHT=72 TILE_DOWN=38          # a row's tiles, below its frame's top
 WIDE_TILE=400 NARROW_TILE=264        # two tiles a row, or three
 WIDE_X=(100 524)
 NARROW_X=(100 380 660)
+ROW_TILES=(3 2 3)                    # how many tiles each row has
 ATLAS_ROW=80                         # the atlas: one row of lit tiles per row
+LABEL_SIZE=25 LABEL_ALONE_SIZE=27    # a label's point size above a second line, or alone
+LABEL_ROOM=28                        # the least room left and right of a label, together
+
+# The largest point size, from the given one down, at which every label is
+# at most so many pixels wide: font, size, width, labels.
+fitPointsize() {
+    local font=$1 size=$2 room=$3 label
+    shift 3
+    for label in "$@"; do
+        while (( size > 12 )) &&
+            (( $($IM -font "$font" -pointsize "$size" label:"$label" -format %w info:) > room )); do
+            size=$((size - 1))
+        done
+    done
+    echo "$size"
+}
 
 # A tile: out, width, label, second line ("" for none), lit (1) or not
-# (0), then the two shirt colours of a side ("" for none).
+# (0), the label's font and point size, then the two shirt colours of a
+# side ("" for none).
 tile() {
-    local out=$1 w=$2 label=$3 sub=$4 lit=$5 shirt1=${6:-} shirt2=${7:-}
+    local out=$1 w=$2 label=$3 sub=$4 lit=$5 font=$6 size=$7 shirt1=${8:-} shirt2=${9:-}
     local h=$TILE_HEIGHT fill stroke width text
     if (( lit )); then
         fill='#ffd23a40' stroke='#ffd23a' width=5 text='#ffe680'
@@ -489,27 +508,35 @@ tile() {
         (( lit )) || args+=(-fill '#0a0f1c99' -draw "roundrectangle 21,15 59,57 5,5")
         centre=22
     fi
-    args+=(-gravity north -font "$BOLD" -fill "$text")
+    args+=(-gravity north -font "$font" -fill "$text")
     if [ -n "$sub" ]; then
-        args+=(-pointsize 25 -annotate +$centre+8 "$label"
+        # A smaller label keeps its middle where a full-size one has it.
+        args+=(-pointsize "$size" -annotate +$centre+$((8 + (LABEL_SIZE - size) / 2)) "$label"
             -font "$SANS" -pointsize 16 -annotate +$centre+42 "$sub")
     else
-        args+=(-pointsize 27 -annotate +$centre+18 "$label")
+        args+=(-pointsize "$size" -annotate +$centre+$((18 + (LABEL_ALONE_SIZE - size) / 2)) "$label")
     fi
     $IM "${args[@]}" "$out"
 }
 
 # The tiles of one language, lit or not: t_<lit>_<row>_<n>.png in $TMP.
+# The three narrow tiles of who plays have the longest labels: they share
+# one size in the condensed font, the largest that fits the longest.
 playerTiles() {
-    local lit=$1 two=$2 twoSub=$3 computer=$4 computerSub=$5 openglSub=$6 directxSub=$7
-    shift 7
-    tile "$TMP/t_${lit}_0_0.png" $WIDE_TILE "$two" "$twoSub" "$lit"
-    tile "$TMP/t_${lit}_0_1.png" $WIDE_TILE "$computer" "$computerSub" "$lit"
-    tile "$TMP/t_${lit}_1_0.png" $WIDE_TILE 'OpenGL' "$openglSub" "$lit" "$HOME1" "$HOME2"
-    tile "$TMP/t_${lit}_1_1.png" $WIDE_TILE 'Direct-X' "$directxSub" "$lit" "$AWAY1" "$AWAY2"
+    local lit=$1 two=$2 twoSub=$3 computer=$4 computerSub=$5 network=$6 networkSub=$7
+    local openglSub=$8 directxSub=$9
+    shift 9
+    local size
+    size=$(fitPointsize "$CONDB" $LABEL_SIZE $((NARROW_TILE - LABEL_ROOM)) "$two" "$computer" "$network")
+    tile "$TMP/t_${lit}_0_0.png" $NARROW_TILE "$two" "$twoSub" "$lit" "$CONDB" "$size"
+    tile "$TMP/t_${lit}_0_1.png" $NARROW_TILE "$computer" "$computerSub" "$lit" "$CONDB" "$size"
+    tile "$TMP/t_${lit}_0_2.png" $NARROW_TILE "$network" "$networkSub" "$lit" "$CONDB" "$size"
+    tile "$TMP/t_${lit}_1_0.png" $WIDE_TILE 'OpenGL' "$openglSub" "$lit" "$BOLD" $LABEL_SIZE "$HOME1" "$HOME2"
+    tile "$TMP/t_${lit}_1_1.png" $WIDE_TILE 'Direct-X' "$directxSub" "$lit" "$BOLD" $LABEL_SIZE "$AWAY1" "$AWAY2"
+    size=$(fitPointsize "$BOLD" $LABEL_ALONE_SIZE $((NARROW_TILE - LABEL_ROOM)) "$@")
     local k
     for k in 0 1 2; do
-        tile "$TMP/t_${lit}_2_$k.png" $NARROW_TILE "$1" '' "$lit"
+        tile "$TMP/t_${lit}_2_$k.png" $NARROW_TILE "$1" '' "$lit" "$BOLD" "$size"
         shift
     done
 }
@@ -532,12 +559,10 @@ playersScreen() {
     done
     local atlas_args=(-size 1024x256 xc:none)
     for row in 0 1 2; do
-        local xs=("${WIDE_X[@]}")
-        (( row == 2 )) && xs=("${NARROW_X[@]}")
+        local xs=("${WIDE_X[@]}") slot=$WIDE_TILE
+        (( ROW_TILES[row] == 3 )) && xs=("${NARROW_X[@]}") slot=$NARROW_TILE
         for k in "${!xs[@]}"; do
             args+=("$TMP/t_0_${row}_$k.png" -geometry +${xs[k]}+$((ROW_TOPS[row] + TILE_DOWN)) -composite)
-            local slot=$WIDE_TILE
-            (( row == 2 )) && slot=$NARROW_TILE
             atlas_args+=("$TMP/t_1_${row}_$k.png" -geometry +$((k * slot))+$((row * ATLAS_ROW)) -composite)
         done
     done
@@ -596,11 +621,13 @@ startScreens() {
         '↑  ↓   riga          ←  →   scegli          INVIO   conferma' \
         'GIOCATORI' 'LA TUA SQUADRA' 'LIVELLO DEL COMPUTER' \
         'Due giocatori' 'sullo stesso computer' 'Contro il computer' 'un giocatore' \
+        'In rete' 'due computer' \
         "batte il calcio d'inizio" 'gioca per seconda' 'Facile' 'Medio' 'Difficile'
     playersScreen "$OUT/giocatoriEng.jpg" "$OUT/sceltaEng.png" 'WHO PLAYS?' \
         '↑  ↓   row          ←  →   choose          RETURN   confirm' \
         'PLAYERS' 'YOUR SIDE' "THE COMPUTER'S LEVEL" \
         'Two players' 'on one computer' 'Against the computer' 'one player' \
+        'Over the network' 'two computers' \
         'kicks off' 'plays second' 'Easy' 'Medium' 'Hard'
     playersScreenMarks
 }
