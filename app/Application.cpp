@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include "app/NetworkMatch.h"
+
 #include "ai/ComputerPlayer.h"
 
 #include "app/CameraPlacement.h"
@@ -86,6 +88,8 @@ void Application::shutdown()
     gDebugListener = nullptr;
     delete mEventProcessor;
     mEventProcessor = nullptr;
+    // The other computer is told that this one leaves.
+    NetworkMatch::endNetworkPlay();
     // The computer's copy of the match has a scene of the engine's own.
     if (mSeats)
         mSeats->seat(mPlayChoice.computerSide(), nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CommandLine.h"
 #include "app/Options.h"
 #include "app/PlayChoice.h"
 
@@ -35,6 +36,7 @@ class Referee;
 class Rendering;
 class Seats;
 class ComputerPlayer;
+class NetworkPlay;
 class RuleMessages;
 class SelectedFigure;
 class SoundManager;
@@ -110,6 +112,12 @@ public:
     // The computer player of a match against the computer, seated for its
     // side by seatPlayers; nullptr with two players.
     ComputerPlayer* mComputer;
+    // The match with another computer, from hosting or joining to its end;
+    // nullptr otherwise.
+    NetworkPlay* mNetwork = nullptr;
+    // What the command line asked of the network (--host, --join), done
+    // once the language is chosen.
+    CommandLine mCommandLine;
 
     // What the options screen sets, read from the player's folder at
     // set-up.

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "net/PeerAddress.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -29,6 +31,11 @@ struct Option
     Take take;
 };
 
+std::string quoted(const std::string& word)
+{
+    return "'" + word + "'";
+}
+
 const Option kOptions[] = {
     {"--help", Argument::kNone, "", "print this help and exit",
      [](CommandLine& c, const std::string&) {
@@ -40,6 +47,30 @@ const Option kOptions[] = {
      [](CommandLine& c, const std::string&) {
          c.action = CommandLine::Action::kExit;
          c.out = CommandLine::versionLine();
+         return std::string();
+     }},
+    {"--host", Argument::kOptional, "PORT",
+     "host a match over the network (on port 24680 unless PORT is given)",
+     [](CommandLine& c, const std::string& port) {
+         if (c.network != CommandLine::Network::kNone)
+             return std::string("--host and --join go one at a time");
+         c.network = CommandLine::Network::kHost;
+         c.hostPort = PeerAddress::kDefaultPort;
+         if (!port.empty() && !PeerAddress::parsePort(port, c.hostPort))
+             return "the port must be a number from 1 to 65535, not " + quoted(port);
+         return std::string();
+     }},
+    {"--join", Argument::kRequired, "HOST[:PORT]",
+     "join the match hosted at HOST (on port 24680 unless PORT is given)",
+     [](CommandLine& c, const std::string& address) {
+         if (c.network != CommandLine::Network::kNone)
+             return std::string("--host and --join go one at a time");
+         PeerAddress::Problem problem;
+         PeerAddress::parse(address, problem);
+         if (problem != PeerAddress::Problem::kNone)
+             return quoted(address) + " is not an address: give HOST or HOST:PORT";
+         c.network = CommandLine::Network::kJoin;
+         c.joinAddress = address;
          return std::string();
      }},
     // The launcher's: shows TEXT in the game's error dialog, touching no
@@ -75,10 +106,6 @@ CommandLine usageError(const std::string& why)
     return c;
 }
 
-std::string quoted(const std::string& word)
-{
-    return "'" + word + "'";
-}
 } // namespace
 
 CommandLine CommandLine::parse(const std::vector<std::string>& args)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,17 @@ public:
     std::string out;
     std::string err;
     std::string errorText;
+    // --host [PORT]: host a match over the network once the language is
+    // chosen; --join HOST[:PORT]: join one.
+    enum class Network
+    {
+        kNone,
+        kHost,
+        kJoin
+    };
+    Network network = Network::kNone;
+    std::uint16_t hostPort = 0;
+    std::string joinAddress;
 
     // The arguments after the program's name.
     static CommandLine parse(const std::vector<std::string>& args);

@@ -1,5 +1,7 @@
 #include "app/MatchMenu.h"
 
+#include "app/NetworkMatch.h"
+
 #include "app/Application.h"
 #include "app/MenuTexts.h"
 #include "app/OptionsScreen.h"
@@ -176,6 +178,13 @@ void MatchMenu::answerRematch(bool yes)
     {
         mChosen = kRematch;
         showLines();
+        return;
+    }
+    if (app.mNetwork)
+    {
+        // The other player is asked; the match goes on meanwhile.
+        goOn();
+        NetworkMatch::askForRematch();
         return;
     }
     hide();

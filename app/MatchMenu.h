@@ -37,13 +37,16 @@ public:
 
     Line chosenLine() const { return static_cast<Line>(mChosen); }
 
+    // Takes the menu down, the match left as it stands (the match ended
+    // under it).
+    void hide();
+
 private:
     // Acts on the chosen line.
     void pick(int line);
     void answerRematch(bool yes);
     void goOn();
     void quit();
-    void hide();
     int lineAt(float x, float y) const;
     // The lines, the question and the bar in the match's language.
     void showLines();

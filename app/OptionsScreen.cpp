@@ -65,7 +65,8 @@ void applyOptions()
         app.mSound->setMusicGain(o.musicGain());
         app.mSound->setEffectsGain(o.effectsGain());
     }
-    if (app.mReferee)
+    // Over the network the host's match length holds for both.
+    if (app.mReferee && !app.mNetwork)
         app.mReferee->mGoalsToWin = o.goalsToWin();
 }
 } // namespace
@@ -83,6 +84,12 @@ void OptionsScreen::open(int returnPhase)
     showLines();
     mOverlay->show();
     gamePhase = GamePhase::kOptionsScreen;
+}
+
+void OptionsScreen::hide()
+{
+    if (mOverlay)
+        mOverlay->hide();
 }
 
 void OptionsScreen::keyPressed(int key)

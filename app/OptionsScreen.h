@@ -35,6 +35,8 @@ public:
     void keyPressed(int key);
     void pointerPressed(float x, float y);
     void pointerMoved(float x, float y);
+    // Takes the screen down without going back anywhere.
+    void hide();
 
 private:
     void choose(int row);

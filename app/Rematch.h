@@ -11,7 +11,8 @@ class Rematch
 public:
     static void start();
 
-private:
+    // What start() does before the new scene: the last match cleared away,
+    // and the referee, the motion and the camera as at the first kick-off.
     static void clearLastMatch();
     static void resetMatchState();
 };

@@ -155,6 +155,14 @@ void StartScreens::confirmLanguage()
     gPlayersScreen.show(app.mLanguage, PlayChoice::load(KeptChoices::kFileName));
     app.mStartOverlay = gPlayersScreen.overlay();
     gamePhase = GamePhase::kPlayersScreen;
+    // --host and --join go straight to the network screen.
+    const CommandLine& asked = app.mCommandLine;
+    if (asked.network != CommandLine::Network::kNone)
+        app.mPlayChoice.mode = PlayChoice::Mode::kNetwork;
+    if (asked.network == CommandLine::Network::kHost)
+        NetworkScreen::openAndHost(asked.hostPort);
+    else if (asked.network == CommandLine::Network::kJoin)
+        NetworkScreen::openAndJoin(asked.joinAddress);
 }
 
 void StartScreens::confirmPlayers()
@@ -172,6 +180,30 @@ void StartScreens::confirmPlayers()
         overlayNamed(app.mLanguage == kEnglish ? "Flickpit/Menu5" : "Flickpit/Menu6");
     app.mStartOverlay->show();
     gamePhase = GamePhase::kInstructionsScreen;
+}
+
+void StartScreens::startNetworkMatch()
+{
+    if (app.mStartOverlay)
+        app.mStartOverlay->hide();
+    if (app.mHud)
+        app.mHud->hideKeyLine();
+    app.mRendering->createScene();
+    app.mSound->releaseAnthem();
+    gamePhase = GamePhase::kChooseFigure;
+}
+
+void StartScreens::showPlayersAgain()
+{
+    gPlayersScreen.show(app.mLanguage, app.mPlayChoice);
+    app.mStartOverlay = gPlayersScreen.overlay();
+    backToPlayers();
+}
+
+void StartScreens::backToPlayers()
+{
+    gamePhase = GamePhase::kPlayersScreen;
+    showKeyLine();
 }
 
 void StartScreens::startMatch()

@@ -21,6 +21,13 @@ public:
     // opens the options.
     static void pointerPressed(float x, float y);
 
+    // Over the network: the players screen waits, hidden, and the match
+    // begins; once it is over the players screen shows again.
+    static void startNetworkMatch();
+    static void showPlayersAgain();
+    // Back from the network screen to the players screen it stood over.
+    static void backToPlayers();
+
 private:
     static void openOptions();
     // The key line of the options in the lit language.

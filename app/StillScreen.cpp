@@ -1,6 +1,7 @@
 #include "app/StillScreen.h"
 
 #include "app/Application.h"
+#include "app/NetworkMatch.h"
 #include "match/GamePhase.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
@@ -13,6 +14,8 @@
 
 namespace
 {
+// How often a resting screen listens to the other computer.
+constexpr int kNetworkListenMs = 20;
 // The phases whose screen does not change without input. Every other phase
 // is drawn every frame.
 const int kRestingPhases[] = {
@@ -23,6 +26,7 @@ const int kRestingPhases[] = {
     GamePhase::kKeeperQuestion,     // the goalkeeper's question
     GamePhase::kMatchMenu,          // the menu of Escape: the match stands still under it
     GamePhase::kOptionsScreen,      // the options
+    GamePhase::kNetworkScreen,      // hosting or joining (the network is listened to meanwhile)
 };
 } // namespace
 
@@ -59,7 +63,11 @@ void StillScreen::restAfterFrame()
         return;
     while (isStill())
     {
-        if (GameWindow::waitForEvent(app.mRendering->mTicker.msUntilNextTick()))
+        // Over the network the other computer is listened to while resting.
+        const int wait = app.mRendering->mTicker.msUntilNextTick();
+        if (GameWindow::waitForEvent(app.mNetwork ? std::min(wait, kNetworkListenMs) : wait))
+            break;
+        if (NetworkMatch::service())
             break;
         const int phase = gamePhase;
         app.mRendering->runDueTicks();

@@ -39,6 +39,7 @@ int main(int argc, char** argv)
     int code = 0;
     try
     {
+        app.mCommandLine = command;
         if (app.setup())
             app.go();
         else

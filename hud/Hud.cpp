@@ -171,6 +171,13 @@ void Hud::hideCeremony()
         overlayNamed(name)->hide();
 }
 
+void Hud::hideMatchOverlays()
+{
+    for (const MatchOverlay& made : mMatchOverlays)
+        if (Ogre::Overlay* overlay = this->*made.field)
+            overlay->hide();
+}
+
 void Hud::restoreMatchOverlays()
 {
     for (const MatchOverlay& made : mMatchOverlays)

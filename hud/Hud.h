@@ -61,6 +61,9 @@ public:
     // ceremony took them down, hidden, for the next match; their pictures
     // are loaded again. Does nothing while they stand.
     void restoreMatchOverlays();
+    // Takes down the card, the referee's box, the score and the turn box:
+    // no match is on.
+    void hideMatchOverlays();
 
     // The pictures of the card, the referee's box and the score board,
     // freed for the ceremony.

@@ -3,6 +3,8 @@
 #include "app/Application.h"
 #include "app/CameraPlacement.h"
 #include "app/MatchMenu.h"
+#include "app/NetworkMatch.h"
+#include "app/NetworkScreen.h"
 #include "app/OptionsScreen.h"
 #include "app/Rematch.h"
 #include "app/StartScreens.h"
@@ -78,7 +80,8 @@ void Keyboard::keyPressed(KeyEvent* e)
     const char ch = e->getKeyChar();
 
     // The menu and the options take Escape themselves.
-    if (key == KeyCodes::kEscape && !GamePhase::isMatchPaused(gamePhase))
+    if (key == KeyCodes::kEscape && !GamePhase::isMatchPaused(gamePhase) &&
+        gamePhase != GamePhase::kNetworkScreen)
         escape();
     else if (actsOn(key, ch))
         dispatch(key, ch);
@@ -122,6 +125,7 @@ bool Keyboard::actsOn(int key, char ch) const
     return (selected && selected->getKind() != "pallone") || ch == ' ' ||
            key == KeyCodes::kEscape || ch == 'y' || ch == 'n' ||
            GamePhase::isStartScreen(gamePhase) || GamePhase::isMatchPaused(gamePhase) ||
+           gamePhase == GamePhase::kNetworkScreen ||
            gamePhase == GamePhase::kCeremony;
 }
 
@@ -164,8 +168,14 @@ void Keyboard::dispatch(int key, char ch)
         app.mOptionsScreen->keyPressed(key);
         break;
     case GamePhase::kCeremony:
-        if (key == KeyCodes::kReturn)
+        // Over the network both players must want the rematch.
+        if (key == KeyCodes::kReturn && app.mNetwork)
+            NetworkMatch::askForRematch();
+        else if (key == KeyCodes::kReturn)
             Rematch::start();
+        break;
+    case GamePhase::kNetworkScreen:
+        NetworkScreen::keyPressed(key, ch);
         break;
     default:
         break;

@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/CameraPlacement.h"
 #include "app/MatchMenu.h"
+#include "app/NetworkScreen.h"
 #include "app/OptionsScreen.h"
 #include "app/StartScreens.h"
 #include "hud/Hud.h"
@@ -156,6 +157,10 @@ void Mouse::mousePressed(MouseEvent* e)
     else if (gamePhase == GamePhase::kOptionsScreen)
     {
         app.mOptionsScreen->pointerPressed(e->getX(), e->getY());
+    }
+    else if (gamePhase == GamePhase::kNetworkScreen)
+    {
+        NetworkScreen::pointerPressed(e->getX(), e->getY());
     }
     else if (GamePhase::isStartScreen(gamePhase))
     {

@@ -21,6 +21,7 @@ constexpr int kCameraToEnd = 99;     // overview camera flies behind the attacki
 constexpr int kCeremony = 100;
 constexpr int kMatchMenu = 40;       // the match stands still under the menu of Escape
 constexpr int kOptionsScreen = 41;   // the options, from a start screen or the menu
+constexpr int kNetworkScreen = 42;   // host or join a match over the network
 
 // The start screens, before any match.
 constexpr bool isStartScreen(int phase)
@@ -39,5 +40,5 @@ constexpr int kAll[] = {kChooseFigure,   kAim,           kPower,          kShot,
                         kPlaceKeeper,    kDefensiveMove, kKeeperQuestion, kLanguageScreen,
                         kPlayersScreen,  kInstructionsScreen, kGoalPause, kCameraToSide,
                         kCameraTurnToFigure, kCameraToFigure, kCameraToEnd, kCeremony,
-                        kMatchMenu,      kOptionsScreen};
+                        kMatchMenu,      kOptionsScreen, kNetworkScreen};
 } // namespace GamePhase

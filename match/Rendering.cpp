@@ -1,5 +1,7 @@
 #include "match/Rendering.h"
 
+#include "app/NetworkMatch.h"
+
 #include "app/Application.h"
 #include "hud/Hud.h"
 #include "input/AimLine.h"
@@ -213,6 +215,9 @@ bool Rendering::frameStarted(const Ogre::FrameEvent&)
     // before the simulation moves on, wherever the engine happens to keep
     // this listener among the event processors.
     WindowInput::pumpForFrame();
+    // What came from the other computer lands between two frames, as the
+    // player's own input does.
+    NetworkMatch::service();
     // A new window size is followed before the frame is drawn.
     WindowFit::followWindow();
     runDueTicks();

@@ -28,6 +28,9 @@ void log(const std::string& line)
         logs->logMessage("Network: " + line);
 }
 
+// The network play the match's decisions are told to: the newest.
+NetworkPlay* gListening = nullptr;
+
 // FLICKPIT_NET_TRACE=1: every decision sent and taken, and every shot's
 // hash, on standard error.
 void trace(const std::string& line)
@@ -108,11 +111,15 @@ NetworkPlay::NetworkPlay(Role role, const std::string& version)
     Decisions::onTaken = [this](const Decision& d, const std::string& side) {
         decisionTaken(d, side);
     };
+    gListening = this;
 }
 
 NetworkPlay::~NetworkPlay()
 {
+    if (gListening != this)
+        return;
     Decisions::onTaken = nullptr;
+    gListening = nullptr;
 }
 
 std::unique_ptr<NetworkPlay> NetworkPlay::host(std::uint16_t port, const std::string& version)

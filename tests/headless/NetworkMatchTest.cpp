@@ -61,14 +61,20 @@ void expectSameMatch(const NetworkPeer& host, const NetworkPeer& join)
 }
 } // namespace
 
-TEST(NetworkMatchTest, TwoProcessesPlayAWholeMatchToTheSameEnd)
+TEST(NetworkMatchTest, TwoProcessesPlayAWholeMatchAndARematchToTheSameEnd)
 {
     const std::uint16_t port = NetworkPeer::portForThisProcess(0);
-    PeerProcess host([&] { return runInChild(peer(Role::kHost, port, 11, 3)); });
-    PeerProcess join([&] { return runInChild(peer(Role::kJoin, port, 12, 3)); });
+    auto withRematch = [](NetworkPeer p) {
+        p.matches = 2;
+        return p;
+    };
+    PeerProcess host([&] { return runInChild(withRematch(peer(Role::kHost, port, 11, 3))); });
+    PeerProcess join([&] { return runInChild(withRematch(peer(Role::kJoin, port, 12, 3))); });
     const NetworkPeer h = NetworkPeer::fromReport(host.result(kMatchSeconds));
     const NetworkPeer j = NetworkPeer::fromReport(join.result(kMatchSeconds));
     expectSameMatch(h, j);
+    EXPECT_EQ(h.matchesPlayed, 2);
+    EXPECT_EQ(j.matchesPlayed, 2);
     EXPECT_EQ(std::max(h.goalsOpenGL, h.goalsDirectX), 3);
     EXPECT_EQ(h.figures.desyncs, 0u);
     EXPECT_EQ(j.figures.desyncs, 0u);

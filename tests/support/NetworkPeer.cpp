@@ -1,6 +1,7 @@
 #include "tests/support/NetworkPeer.h"
 
 #include "app/Application.h"
+#include "app/Rematch.h"
 #include "match/GamePhase.h"
 #include "match/MatchState.h"
 #include "match/Seats.h"
@@ -51,9 +52,14 @@ void NetworkPeer::run()
             app.mReferee->mGoalsToWin = network->goalsToWin();
             ScriptedPlayer scripted(game, seed);
             scripted.prepare();
-            while (gamePhase != GamePhase::kCeremony && game.ticksRun() < maxTicks &&
-                   network->state() == NetworkPlay::State::kPlaying)
+            while (game.ticksRun() < maxTicks && network->state() == NetworkPlay::State::kPlaying)
             {
+                if (gamePhase == GamePhase::kCeremony)
+                {
+                    ++matchesPlayed;
+                    if (matchesPlayed >= matches || !rematch(game))
+                        break;
+                }
                 network->service();
                 if (!scripted.step())
                     break;
@@ -93,6 +99,24 @@ void NetworkPeer::run()
     }
 }
 
+bool NetworkPeer::rematch(HeadlessGame& game)
+{
+    play->wantRematch();
+    const auto asked = std::chrono::steady_clock::now();
+    while (!play->rematchAgreed() && play->state() == NetworkPlay::State::kPlaying &&
+           std::chrono::steady_clock::now() - asked < kMostToAgree)
+    {
+        play->service();
+        game.runFrame(ScriptedPlayer::kMsPerFrame);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (!play->rematchAgreed())
+        return false;
+    Rematch::start();
+    app.mReferee->mGoalsToWin = play->goalsToWin();
+    return true;
+}
+
 std::string NetworkPeer::report() const
 {
     std::ostringstream out;
@@ -102,7 +126,7 @@ std::string NetworkPeer::report() const
         worstDelay = std::max(worstDelay, d);
         totalDelay += d;
     }
-    out << "phase=" << phase << " ticks=" << ticks << " opengl=" << goalsOpenGL
+    out << "matches=" << matchesPlayed << " phase=" << phase << " ticks=" << ticks << " opengl=" << goalsOpenGL
         << " directx=" << goalsDirectX << " state=" << int(state) << " ending=" << int(ending)
         << " hash=" << lastHash << " shots=" << figures.shots << " desyncs=" << figures.desyncs
         << " refused=" << figures.refused << " bytes=" << figures.bytesSent
@@ -126,7 +150,9 @@ NetworkPeer NetworkPeer::fromReport(const std::string& line)
         const std::string key = pair.substr(0, eq);
         std::istringstream value(pair.substr(eq + 1));
         int number = 0;
-        if (key == "phase")
+        if (key == "matches")
+            value >> peer.matchesPlayed;
+        else if (key == "phase")
             value >> peer.phase;
         else if (key == "ticks")
             value >> peer.ticks;

@@ -22,11 +22,15 @@ struct NetworkPeer
     long long maxTicks = 2000000;
     // The version this computer says it runs.
     std::string version = NetworkPlay::gameVersion();
+    // Matches played one after the other, each new one once both
+    // computers asked for the rematch at the ceremony.
+    int matches = 1;
     // Called after every step of play (the test disturbs the match there).
     std::function<void(NetworkPeer&)> afterStep;
 
     // What came of it.
     int phase = 0;
+    int matchesPlayed = 0;
     long long ticks = 0;
     int goalsOpenGL = 0;
     int goalsDirectX = 0;
@@ -36,6 +40,12 @@ struct NetworkPeer
     std::uint64_t lastHash = 0;
     std::string error;
     NetworkPlay* play = nullptr;
+
+private:
+    // At the ceremony: both ask for a rematch, and it begins; false if it
+    // did not come within the bound.
+    bool rematch(class HeadlessGame& game);
+public:
 
     void run();
     // One line of key=value pairs, and back.

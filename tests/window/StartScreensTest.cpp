@@ -351,7 +351,7 @@ class StartScreensPlayersTest : public WindowedGameTest,
 // The arrows move the frame and light the choices; Return confirms what is
 // lit, keeps it in the player's folder with the language, and shows the
 // instructions; over the network it leaves the players screen shown, with
-// the network screen to come over it.
+// the network screen over it.
 TEST_P(StartScreensPlayersTest, ArrowsLightAChoiceAndReturnConfirmsIt)
 {
     const PlayersCase& c = GetParam();
@@ -382,8 +382,10 @@ TEST_P(StartScreensPlayersTest, ArrowsLightAChoiceAndReturnConfirmsIt)
     if (c.lit.mode == PlayChoice::Mode::kNetwork)
     {
         // The players screen stays as it was, under the network screen.
-        EXPECT_EQ(gamePhase, GamePhase::kPlayersScreen);
+        EXPECT_EQ(gamePhase, GamePhase::kNetworkScreen);
         EXPECT_EQ(visibleMenus(), std::vector<std::string>{"Flickpit/Giocatori"});
+        EXPECT_TRUE(Ogre::OverlayManager::getSingleton().getByName("Flickpit/Rete")->isVisible());
+        saveScreenshot(std::string("start-players-") + c.name + "-network-screen");
         EXPECT_EQ(app.mStartOverlay,
                   Ogre::OverlayManager::getSingleton().getByName("Flickpit/Giocatori"));
         EXPECT_EQ(shownPieces(), expectedPieces(c.lit, c.framedRow));
@@ -466,7 +468,7 @@ protected:
 
 // The choices made last are lit at the next start; Return on both screens
 // confirms them as they were (over the network, the players screen stays
-// for the network screen). A file that cannot be kept is told, and the
+// under the network screen). A file that cannot be kept is told, and the
 // game goes on.
 TEST_P(StartScreensKeptChoicesTest, TheChoicesMadeLastAreLit)
 {
@@ -488,7 +490,7 @@ TEST_P(StartScreensKeptChoicesTest, TheChoicesMadeLastAreLit)
     input.tap(KeyCodes::kReturn);
     ASSERT_TRUE(renderFrames(2));
     const std::string stderrText = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(gamePhase, c.lit.mode == kNetwork ? GamePhase::kPlayersScreen
+    EXPECT_EQ(gamePhase, c.lit.mode == kNetwork ? GamePhase::kNetworkScreen
                                                 : GamePhase::kInstructionsScreen);
     EXPECT_EQ(describe(app.mPlayChoice), describe(c.lit));
     EXPECT_EQ(app.mSound->timesStarted("click.wav"), 0);

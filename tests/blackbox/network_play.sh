@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Two games on one display play over the loopback: one started with
+# --host PORT, the other with --join 127.0.0.1:PORT. After Return on each
+# language screen both reach the kick-off, the host shows the address it
+# waits on first. Then the one who joined is killed: within the bound the
+# host says the connection was lost, on the network screen over the
+# players screen, and quits with code 0 on Escape (back to the players
+# screen) and Escape. Screenshots of every stage.
+source "$(dirname "$0")/common.sh" "$@"
+
+ARTIFACTS="$(dirname "$GAME_BIN")/test-artifacts"
+PORT=$((30000 + $$ % 20000))
+# The other computer is noticed gone within seconds; this is the bound.
+GONE_BOUND=15
+
+JOIN_RUN="$SCRATCH/join-run"
+cp -r "$RUN_SRC" "$JOIN_RUN"
+rm -f "$JOIN_RUN"/*.log "$JOIN_RUN/start.cfg"
+JOIN_PID=""
+stop_join() { [ -n "$JOIN_PID" ] && kill -KILL "$JOIN_PID" 2>/dev/null; JOIN_PID=""; }
+trap 'stop_join; stop_game; rm -rf "$SCRATCH"' EXIT
+
+shot() {
+  mkdir -p "$ARTIFACTS"
+  xdotool windowraise "$2" 2>/dev/null
+  sleep 0.5
+  import -window "$2" "$ARTIFACTS/blackbox-network-$1.png" 2>/dev/null || true
+}
+
+log_says() {
+  grep -F "$2" "$1" 2>/dev/null
+}
+
+wait_log() {
+  local log="$1" text="$2" secs="$3"
+  for _ in $(seq $((secs * 4))); do
+    log_says "$log" "$text" >/dev/null && return 0
+    sleep 0.25
+  done
+  return 1
+}
+
+start_game_with() {
+  (cd "$SCRATCH/run" && exec "$GAME_BIN" "$@" >"$SCRATCH/stdout" 2>"$SCRATCH/stderr") &
+  GAME_PID=$!
+  (sleep 240; kill -KILL "$GAME_PID") >/dev/null 2>&1 &
+  WATCHDOG_PID=$!
+  disown "$WATCHDOG_PID"
+}
+
+start_game_with --host "$PORT"
+host=$(wait_window FlickpitArena 90) || fail "the host's window did not appear"
+send_key "$host" Return
+wait_log "$SCRATCH/run/ogre.log" "Network: hosting on port $PORT" 20 ||
+  fail "the host does not host on port $PORT"
+sleep 1
+shot 1-host-waits "$host"
+
+(cd "$JOIN_RUN" && exec "$GAME_BIN" --join "127.0.0.1:$PORT" >"$SCRATCH/join-stdout" 2>"$SCRATCH/join-stderr") &
+JOIN_PID=$!
+join=""
+for _ in $(seq 360); do
+  join=$(windows_titled FlickpitArena | grep -vx "$host" | head -n 1)
+  [ -n "$join" ] && break
+  sleep 0.25
+done
+[ -n "$join" ] || fail "the second window did not appear"
+send_key "$join" Return
+
+wait_log "$SCRATCH/run/ogre.log" "Network: the match begins; this computer plays OpenGL" 30 ||
+  fail "the host's match did not begin"
+wait_log "$JOIN_RUN/ogre.log" "Network: the match begins; this computer plays Direct-X" 30 ||
+  fail "the joiner's match did not begin"
+echo "both computers are at the kick-off"
+sleep 2
+shot 2-host-kick-off "$host"
+shot 3-join-kick-off "$join"
+
+kill -KILL "$JOIN_PID"
+gone_at=$(date +%s)
+wait_log "$SCRATCH/run/ogre.log" "Network: the other computer is gone" "$GONE_BOUND" ||
+  fail "the host did not notice within $GONE_BOUND s that the other computer was gone"
+echo "the host noticed after $(( $(date +%s) - gone_at )) s"
+sleep 1
+kill -0 "$GAME_PID" 2>/dev/null || fail "the host ended"
+shot 4-host-lost "$host"
+
+send_key "$host" Escape
+sleep 1
+shot 5-host-players-screen "$host"
+key_until_exit "$host" Escape 30
+[ "$EXIT_CODE" = 0 ] || fail "the host ended with code $EXIT_CODE, not 0"
+echo "PASS: hosted, joined, kicked off on both; the lost computer noticed and the host quit with 0"
