@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <sstream>
@@ -51,7 +52,11 @@ void NetworkPeer::run()
             game.seats().seat(network->remoteSide(), network->remoteController());
             app.mReferee->mGoalsToWin = network->goalsToWin();
             ScriptedPlayer scripted(game, seed);
-            scripted.prepare();
+            auto nextTick = std::chrono::steady_clock::now();
+            if (realTime)
+                scripted.playOnTicks([] { return 17LL; });
+            else
+                scripted.prepare();
             while (game.ticksRun() < maxTicks && network->state() == NetworkPlay::State::kPlaying)
             {
                 if (gamePhase == GamePhase::kCeremony)
@@ -65,8 +70,13 @@ void NetworkPeer::run()
                     break;
                 if (afterStep)
                     afterStep(*this);
+                if (realTime)
+                {
+                    nextTick += std::chrono::microseconds(16667);
+                    std::this_thread::sleep_until(nextTick);
+                }
                 // While the other computer plays, time passes as for a player.
-                if (!app.mSeats->localPlayerMayAct())
+                else if (!app.mSeats->localPlayerMayAct())
                     std::this_thread::sleep_for(std::chrono::microseconds(500));
             }
             // The other computer may still be a tick or two from its own
@@ -86,6 +96,13 @@ void NetworkPeer::run()
         ending = network->ending();
         figures = network->figures();
         lastHash = network->lastHash();
+        std::vector<std::uint64_t> delays = figures.delays;
+        std::sort(delays.begin(), delays.end());
+        if (!delays.empty())
+        {
+            medianDelay = delays[delays.size() / 2];
+            worstDelay = delays.back();
+        }
         network->leave();
         play = nullptr;
         ticks = game.ticksRun();
@@ -120,18 +137,12 @@ bool NetworkPeer::rematch(HeadlessGame& game)
 std::string NetworkPeer::report() const
 {
     std::ostringstream out;
-    std::uint64_t worstDelay = 0, totalDelay = 0;
-    for (std::uint64_t d : figures.delays)
-    {
-        worstDelay = std::max(worstDelay, d);
-        totalDelay += d;
-    }
     out << "matches=" << matchesPlayed << " phase=" << phase << " ticks=" << ticks << " opengl=" << goalsOpenGL
         << " directx=" << goalsDirectX << " state=" << int(state) << " ending=" << int(ending)
         << " hash=" << lastHash << " shots=" << figures.shots << " desyncs=" << figures.desyncs
         << " refused=" << figures.refused << " bytes=" << figures.bytesSent
         << " messages=" << figures.messagesSent << " sent=" << figures.decisionsSent
-        << " taken=" << figures.decisionsTaken << " delaytotal=" << totalDelay
+        << " taken=" << figures.decisionsTaken << " delaymedian=" << medianDelay
         << " delayworst=" << worstDelay << " error=" << (error.empty() ? "-" : error);
     return out.str();
 }
@@ -141,7 +152,6 @@ NetworkPeer NetworkPeer::fromReport(const std::string& line)
     NetworkPeer peer;
     std::istringstream in(line);
     std::string pair;
-    std::uint64_t delayTotal = 0;
     while (in >> pair)
     {
         const auto eq = pair.find('=');
@@ -180,14 +190,13 @@ NetworkPeer NetworkPeer::fromReport(const std::string& line)
             value >> peer.figures.decisionsSent;
         else if (key == "taken")
             value >> peer.figures.decisionsTaken;
-        else if (key == "delaytotal")
-            value >> delayTotal;
+        else if (key == "delaymedian")
+            value >> peer.medianDelay;
+        else if (key == "delayworst")
+            value >> peer.worstDelay;
         else if (key == "error")
             peer.error = value.str() == "-" ? "" : value.str();
     }
-    // The mean delay stands for them all.
-    if (peer.figures.decisionsTaken > 0)
-        peer.figures.delays.assign(1, delayTotal / peer.figures.decisionsTaken);
     return peer;
 }
 

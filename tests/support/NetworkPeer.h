@@ -25,6 +25,9 @@ struct NetworkPeer
     // Matches played one after the other, each new one once both
     // computers asked for the rematch at the ceremony.
     int matches = 1;
+    // As a player's game runs: a tick every 1/60 s of the wall clock, the
+    // scripted player acting on tick boundaries (else as fast as it goes).
+    bool realTime = false;
     // Called after every step of play (the test disturbs the match there).
     std::function<void(NetworkPeer&)> afterStep;
 
@@ -38,6 +41,10 @@ struct NetworkPeer
     NetworkPlay::Ending ending = NetworkPlay::Ending::kNone;
     NetworkPlay::Figures figures;
     std::uint64_t lastHash = 0;
+    // Microseconds from a decision on the other computer to its taking
+    // here: the middle one and the longest.
+    std::uint64_t medianDelay = 0;
+    std::uint64_t worstDelay = 0;
     std::string error;
     NetworkPlay* play = nullptr;
 
