@@ -21,7 +21,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh
-cmake --build build -j2 --target flickpit_bench_tick flickpit_bench_frame flickpit_bench_match
+cmake --build build -j2 --target flickpit_bench_tick flickpit_bench_frame flickpit_bench_match \
+  flickpit_bench_network
 mkdir -p build/bench
 gcc -O2 -shared -fPIC -o build/bench/swap_counter.so bench/swap_counter.c -ldl
 
@@ -74,3 +75,6 @@ if [ "$results" -eq 4 ] && [ "$outcomes" -eq 1 ]; then
 else
   echo "determinism: NOT the same at every rate"; exit 1
 fi
+
+echo "== network play: two game processes on the loopback (headless)"
+timeout -s KILL 1800 env -u DISPLAY ./build/bench/flickpit_bench_network 5 60
