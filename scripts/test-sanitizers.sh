@@ -52,7 +52,7 @@ LSAN_OPTIONS="suppressions=$ROOT/tests/sanitizers/lsan.supp:print_suppressions=0
   ./tests/flickpit_window_tests --gtest_filter='Seeds/WholeMatchTest.*/seed3' >"$log" 2>&1
 # A leak is the game's when a frame of its stack is in the game's sources.
 ours=$(awk '/leak of/ {stack = $0; next} /^ +#[0-9]/ {stack = stack "\n" $0; next}
-            /^$/ { if (stack ~ /\/(app|match|motion|input|rules|hud|sound|platform)\/[A-Za-z]+\.cpp/) print stack; stack = "" }' "$log")
+            /^$/ { if (stack ~ /\/(app|match|motion|input|rules|hud|sound|platform|ai|net)\/[A-Za-z]+\.cpp/) print stack; stack = "" }' "$log")
 if ! grep -q '\[  PASSED  \] 1 test' "$log"; then
   echo "FAIL: the whole match did not pass under LeakSanitizer"; tail -30 "$log"; status=1
 elif [ -n "$ours" ]; then

@@ -22,11 +22,23 @@ echo "== logic tests (no display)"
 
 # The in-process window tests may run two at a time; the black-box tests
 # find the game's window by its title, so they run one at a time.
+# The sanitizer build compiles meanwhile, at the lowest priority: the
+# black-box and install tests mostly wait on the game's windows.
+export CCACHE_BASEDIR="$(pwd)"
+(
+  { [ -f build-asan/build.ninja ] || cmake -S . -B build-asan -G Ninja -DFLICKPIT_SANITIZE=ON; } &&
+    nice -n 19 cmake --build build-asan -j 2
+) >build-asan.log 2>&1 &
+asan_build=$!
+
 echo "== black-box tests of the game (virtual display)"
 (cd build && "${XVFB[@]}" ctest -L window -R '^blackbox[.]' --output-on-failure) || status=1
 echo "== installed game and Debian package (scratch prefix, virtual display)"
 (cd build && "${XVFB[@]}" ctest -L install --output-on-failure) || status=1
 
 echo "== logic and window tests under AddressSanitizer and UndefinedBehaviorSanitizer; leaks"
+# Whatever the early build could not do, test-sanitizers.sh builds again
+# and reports.
+wait "$asan_build" || tail -20 build-asan.log
 bash scripts/test-sanitizers.sh || status=1
 exit $status

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <ostream>
 #include <regex>
 #include <sstream>
@@ -73,6 +74,27 @@ const Case kCases[] = {
     {"would a word play", {"--would-play", "x"}, Action::kExit, 1, "", "", ""},
     {"would the error box play", {"--would-play", "--show-error", "x"}, Action::kExit, 1, "", "", ""},
     {"--would-play anywhere but first", {"--help", "--would-play"}, Action::kExit, 0, "usage", "", ""},
+    // Network play.
+    {"--host", {"--host"}, Action::kPlay, 0, "", "", ""},
+    {"--host PORT", {"--host", "27000"}, Action::kPlay, 0, "", "", ""},
+    {"--host=PORT", {"--host=65535"}, Action::kPlay, 0, "", "", ""},
+    {"--host port 0", {"--host", "0"}, Action::kExit, 2, "",
+     "flickpit-arena: the port must be a number from 1 to 65535, not '0'", ""},
+    {"--host port out of range", {"--host=65536"}, Action::kExit, 2, "",
+     "flickpit-arena: the port must be a number from 1 to 65535, not '65536'", ""},
+    {"--host a word", {"--host", "abc"}, Action::kExit, 2, "",
+     "flickpit-arena: the port must be a number from 1 to 65535, not 'abc'", ""},
+    {"--join HOST", {"--join", "localhost"}, Action::kPlay, 0, "", "", ""},
+    {"--join HOST:PORT", {"--join=192.168.1.20:24680"}, Action::kPlay, 0, "", "", ""},
+    {"--join without its address", {"--join"}, Action::kExit, 2, "",
+     "flickpit-arena: option '--join' needs an argument (HOST[:PORT])", ""},
+    {"--join a port out of range", {"--join", "host:99999"}, Action::kExit, 2, "",
+     "flickpit-arena: 'host:99999' is not an address: give HOST or HOST:PORT", ""},
+    {"--join an empty port", {"--join", "host:"}, Action::kExit, 2, "",
+     "flickpit-arena: 'host:' is not an address: give HOST or HOST:PORT", ""},
+    {"--host and --join", {"--host", "--join", "x"}, Action::kExit, 2, "",
+     "flickpit-arena: --host and --join go one at a time", ""},
+    {"would --host play", {"--would-play", "--host", "9000"}, Action::kExit, 0, "", "", ""},
 };
 
 void PrintTo(const Case& c, std::ostream* os)
@@ -135,9 +157,14 @@ TEST(CommandLineTest, TheHelpListsTheOptionsAPlayerGivesAndNoneOfTheLaunchers)
     EXPECT_TRUE(lists("--version"));
     EXPECT_FALSE(lists("--show-error")) << "the launcher's own option is listed";
     EXPECT_FALSE(lists("--would-play")) << "the launcher's own option is listed";
+    // An example of each option's argument, where it needs one.
+    const std::map<std::string, std::string> examples = {{"--join", "192.168.1.20:24680"}};
     for (const std::string& name : listed)
     {
-        const CommandLine command = CommandLine::parse({name});
+        std::vector<std::string> args = {name};
+        if (examples.count(name))
+            args.push_back(examples.at(name));
+        const CommandLine command = CommandLine::parse(args);
         EXPECT_NE(command.exitCode, CommandLine::kUsageError) << name << " is listed but refused";
     }
     const std::string usage = CommandLine::usage();
@@ -159,3 +186,16 @@ TEST(CommandLineTest, TheProgramsOwnNameIsNotAnArgument)
     EXPECT_EQ(CommandLine::parse(1, argv).action, Action::kPlay);
 }
 } // namespace
+
+TEST(CommandLineTest, TheNetworkOptionsSayWhatToDoOnceTheLanguageIsChosen)
+{
+    const CommandLine plain = CommandLine::parse(std::vector<std::string>{});
+    EXPECT_EQ(plain.network, CommandLine::Network::kNone);
+    const CommandLine host = CommandLine::parse({"--host"});
+    EXPECT_EQ(host.network, CommandLine::Network::kHost);
+    EXPECT_EQ(host.hostPort, 24680);
+    EXPECT_EQ(CommandLine::parse({"--host", "27000"}).hostPort, 27000);
+    const CommandLine join = CommandLine::parse({"--join=10.0.0.7:27000"});
+    EXPECT_EQ(join.network, CommandLine::Network::kJoin);
+    EXPECT_EQ(join.joinAddress, "10.0.0.7:27000");
+}

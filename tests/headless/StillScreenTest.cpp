@@ -26,7 +26,7 @@ struct IdleController : SideController
 const int kStillPhases[] = {GamePhase::kLanguageScreen, GamePhase::kPlayersScreen,
                             GamePhase::kInstructionsScreen, GamePhase::kChooseFigure,
                             GamePhase::kKeeperQuestion,     GamePhase::kMatchMenu,
-                            GamePhase::kOptionsScreen};
+                            GamePhase::kOptionsScreen,      GamePhase::kNetworkScreen};
 } // namespace
 
 class StillScreenTest : public HeadlessMatchTest
