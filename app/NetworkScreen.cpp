@@ -228,7 +228,6 @@ void NetworkScreen::follow()
     NetworkPlay* play = app.mNetwork;
     if (!gShown.open || !play)
         return;
-    const std::string address = gShown.row == kJoinRow ? gShown.address : "";
     switch (play->state())
     {
     case NetworkPlay::State::kWaiting:

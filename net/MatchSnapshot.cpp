@@ -31,6 +31,8 @@ const int kPhasesBetweenMoves[] = {
     GamePhase::kCameraToEnd,   GamePhase::kCeremony};
 // Nothing of a match lies this far from the pitch's middle.
 constexpr float kFarthest = 1.0e5f;
+// No scene node of the match has a longer name.
+constexpr int kMostName = 64;
 
 // The bytes, value by value, in one order for writing and reading.
 class Bytes
@@ -76,6 +78,20 @@ public:
         if (w < least || w > most)
             mOk = false;
         v = w;
+    }
+    // A scene node's name (the bodies last struck and striking), plain
+    // text of at most kMostName letters.
+    void name(std::string& s)
+    {
+        int length = int(s.size());
+        count(length, 0, kMostName);
+        if (!mOk)
+            return;
+        s.resize(std::size_t(length));
+        raw(s.data(), s.size());
+        for (char c : s)
+            if (c < 0x20 || c > 0x7e)
+                mOk = false;
     }
     // A side's name, or none.
     void side(std::string& s)
@@ -172,8 +188,8 @@ struct State
         v.count(phase, 0, 255);
         v.count(selected, -1, 63);
         v.count(goalPauseTicks, 0, 100000);
-        v.side(lastStruck);
-        v.side(lastStriker);
+        v.name(lastStruck);
+        v.name(lastStriker);
     }
 };
 
@@ -259,6 +275,11 @@ bool MatchSnapshot::apply(const std::vector<std::uint8_t>& bytes)
     s.visit(in);
     if (!in.ok() || !in.atEnd() || s.bodies.size() != all.size() || !isPhaseBetweenMoves(s.phase) ||
         s.selected >= int(all.size()) || s.reason > int(RuleMessages::Reason::GoalKickOff))
+        return false;
+    // One side attacks, the other defends.
+    const std::string& attacking = s.referee.mAttackingTeam;
+    if (attacking.empty() || s.referee.mDefendingTeam.empty() ||
+        attacking == s.referee.mDefendingTeam)
         return false;
     for (const State::Body& b : s.bodies)
         if (std::fabs(b.turn.Norm() - 1.0f) > 1e-3f)

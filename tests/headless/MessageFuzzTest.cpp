@@ -7,6 +7,7 @@
 #include "match/GamePhase.h"
 #include "match/MatchState.h"
 #include "match/SelectedFigure.h"
+#include "net/MatchSnapshot.h"
 #include "net/Message.h"
 #include "net/NetworkPlay.h"
 #include "tests/support/HeadlessGame.h"
@@ -215,4 +216,48 @@ TEST(MessageFuzzTest, ADecisionOutOfTurnIsRefusedAndChangesNothing)
     EXPECT_EQ(gamePhase, GamePhase::kChooseFigure);
     EXPECT_EQ(app.mSelection->getBody(), selected);
     game.seats().seat(play->remoteSide(), nullptr);
+}
+
+TEST(MessageFuzzTest, AHostsMatchIsTakenOverOnlyWhenItIsAMatch)
+{
+    HeadlessGame game("ITA");
+    const Bytes kickOff = MatchSnapshot::capture();
+    ASSERT_FALSE(kickOff.empty());
+    EXPECT_TRUE(MatchSnapshot::apply(kickOff));
+    EXPECT_EQ(MatchSnapshot::capture(), kickOff) << "taken over, then read back the same";
+
+    // Cut, lengthened, or a count, a flag, a side or a number made one no
+    // match can hold: refused, and the match stays as it was.
+    const std::size_t firstFlag = 4 + 84;
+    const Broken refused[] = {
+        {"empty", {}},
+        {"cut short", Bytes(kickOff.begin(), kickOff.end() - 1)},
+        {"a byte too many", [&] { Bytes b = kickOff; b.push_back(0); return b; }()},
+        {"another number of bodies", patched<std::int32_t>(kickOff, 0, 22)},
+        {"a flag of 2", patched<std::uint8_t>(kickOff, firstFlag, 2)},
+        {"a place of NaN", patched<float>(kickOff, 4, std::numeric_limits<float>::quiet_NaN())},
+        {"a place far off", patched<float>(kickOff, 8, 1e9f)},
+        {"a turn that is no turn", patched<float>(kickOff, 4 + 12, 3.0f)},
+    };
+    for (const Broken& c : refused)
+    {
+        EXPECT_FALSE(MatchSnapshot::apply(c.bytes)) << c.name;
+        EXPECT_EQ(MatchSnapshot::capture(), kickOff) << c.name;
+    }
+
+    // Random flips: whatever is taken over is a match the game can go on with.
+    std::mt19937 random(13);
+    for (int i = 0; i < 2000; ++i)
+    {
+        Bytes b = kickOff;
+        for (int f = 0; f < 3; ++f)
+            b[random() % b.size()] ^= std::uint8_t(1u << (random() % 8));
+        if (MatchSnapshot::apply(b))
+        {
+            EXPECT_EQ(MatchSnapshot::capture().size(), kickOff.size());
+        }
+        ASSERT_TRUE(MatchSnapshot::apply(kickOff));
+    }
+    for (int tick = 0; tick < 60; ++tick)
+        game.runFrame(17);
 }
