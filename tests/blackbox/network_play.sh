@@ -2,10 +2,11 @@
 # Two games on one display play over the loopback: one started with
 # --host PORT, the other with --join 127.0.0.1:PORT. After Return on each
 # language screen both reach the kick-off, the host shows the address it
-# waits on first. Then the one who joined is killed: within the bound the
-# host says the connection was lost, on the network screen over the
-# players screen, and quits with code 0 on Escape (back to the players
-# screen) and Escape. Screenshots of every stage.
+# waits on first. The host flicks a figure, and while the shot runs the one
+# who joined is killed: within the bound the host says the connection was
+# lost, on the network screen over the players screen, and quits with code
+# 0 on Escape (back to the players screen) and Escape. Screenshots of
+# every stage.
 source "$(dirname "$0")/common.sh" "$@"
 
 ARTIFACTS="$(dirname "$GAME_BIN")/test-artifacts"
@@ -48,6 +49,21 @@ start_game_with() {
   disown "$WATCHDOG_PID"
 }
 
+# Where a point of the pitch shows in a 1024 x 768 window from the
+# overview camera at the kick-off (as first_shot.sh finds a figure).
+screen_point() {
+  awk -v x="$1" -v y="$2" -v z="$3" 'BEGIN {
+    cy = 15000; cz = -35000; len = sqrt(cy * cy + cz * cz)
+    fy = -cy / len; fz = -cz / len
+    uy = fz; uz = -fy
+    dx = x * 300; dy = y - cy; dz = z * 400 - cz
+    xc = -dx; yc = dy * uy + dz * uz; zc = dy * fy + dz * fz
+    t = sin(3.14159265 / 8) / cos(3.14159265 / 8)
+    px = (xc / (zc * t * 1024 / 768) + 1) / 2 * 1024
+    py = (1 - yc / (zc * t)) / 2 * 768
+    printf "%d %d\n", px, py }'
+}
+
 start_game_with --host "$PORT"
 host=$(wait_window FlickpitArena 90) || fail "the host's window did not appear"
 send_key "$host" Return
@@ -76,6 +92,16 @@ sleep 2
 shot 2-host-kick-off "$host"
 shot 3-join-kick-off "$join"
 
+# The host kicks off: a figure of its side picked, aimed as it stands and
+# flicked; the one who joined is killed while the shot runs.
+read -r px py < <(screen_point 9 100 -30)
+xdotool windowraise "$host" 2>/dev/null
+xdotool windowfocus --sync "$host" 2>/dev/null
+xdotool mousemove --window "$host" "$px" "$py"; sleep 1
+xdotool click --window "$host" 1; sleep 8
+send_key "$host" space; sleep 1
+send_key "$host" space; sleep 0.5
+shot 4-host-shot-running "$host"
 kill -KILL "$JOIN_PID"
 gone_at=$(date +%s)
 wait_log "$SCRATCH/run/ogre.log" "Network: the other computer is gone" "$GONE_BOUND" ||
@@ -83,11 +109,11 @@ wait_log "$SCRATCH/run/ogre.log" "Network: the other computer is gone" "$GONE_BO
 echo "the host noticed after $(( $(date +%s) - gone_at )) s"
 sleep 1
 kill -0 "$GAME_PID" 2>/dev/null || fail "the host ended"
-shot 4-host-lost "$host"
+shot 5-host-lost "$host"
 
 send_key "$host" Escape
 sleep 1
-shot 5-host-players-screen "$host"
+shot 6-host-players-screen "$host"
 key_until_exit "$host" Escape 30
 [ "$EXIT_CODE" = 0 ] || fail "the host ended with code $EXIT_CODE, not 0"
 echo "PASS: hosted, joined, kicked off on both; the lost computer noticed and the host quit with 0"

@@ -58,13 +58,13 @@ void Monkey::queueEvent()
 
 void Monkey::keyEvent()
 {
-    // On the network screen nobody comes to play with it: now and then it
-    // gives up as a player would, with Escape (which there cancels the
-    // waiting, or goes back to the players screen, and never quits).
-    // The input queued so far lands first, so that the Escape is sure to
-    // find the network screen (on the players screen it would quit).
-    if (gamePhase == GamePhase::kNetworkScreen &&
-        std::uniform_int_distribution<int>(0, 3)(mRandom) == 0)
+    // On the network screen nobody comes to play with it: it gives up at
+    // once as a player would, with Escape (which there cancels a waiting
+    // begun meanwhile, or goes back to the players screen, and never
+    // quits), so that it holds no port for long. The input queued so far
+    // lands first, so that the Escape is sure to find the network screen
+    // (on the players screen it would quit).
+    while (gamePhase == GamePhase::kNetworkScreen)
     {
         mGame.renderFrames(1);
         if (gamePhase != GamePhase::kNetworkScreen)
@@ -72,7 +72,6 @@ void Monkey::keyEvent()
         mGame.input.keyDown(KeyCodes::kEscape, 27);
         mGame.input.keyUp(KeyCodes::kEscape, 27);
         mGame.renderFrames(1);
-        return;
     }
     // Release a held key now and then, else press one.
     if (!mHeldKeys.empty() && std::uniform_int_distribution<int>(0, 2)(mRandom) == 0)
