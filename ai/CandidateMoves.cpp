@@ -2,6 +2,7 @@
 
 #include "ai/SeededRandom.h"
 #include "app/Application.h"
+#include "match/Decisions.h"
 #include "match/Rendering.h"
 #include "motion/MovingBody.h"
 
@@ -39,12 +40,6 @@ constexpr float kShuffle = 1.5f;
 std::vector<MovingBody*> bodies()
 {
     return app.mRendering->allBodies();
-}
-
-int indexOf(MovingBody* body)
-{
-    const std::vector<MovingBody*> all = bodies();
-    return int(std::find(all.begin(), all.end(), body) - all.begin());
 }
 
 Ogre::Vector3 ball()
@@ -173,7 +168,7 @@ std::vector<ShotPlan> CandidateMoves::shots(const std::string& side, int count,
         for (std::size_t o = 0; o < std::size(kStrikeOffsets); ++o)
             for (std::size_t p = 0; p < std::size(kShotPowers); ++p)
                 all.push_back({float(f) + 0.2f * float(o) + 0.05f * float(p),
-                               {indexOf(figures[f]), straight + kStrikeOffsets[o] * window,
+                               {Decisions::indexOf(figures[f]), straight + kStrikeOffsets[o] * window,
                                 kShotPowers[p]}});
     }
     return likeliest(all, count, random);
@@ -201,7 +196,7 @@ std::vector<ShotPlan> CandidateMoves::defensiveMoves(const std::string& side, in
                 MovingBody* figure = ranked[f].second;
                 const Ogre::Vector3 point = b + (ownGoal - b) * along;
                 all.push_back({float(f),
-                               {indexOf(figure), headingFromTo(figure->getPosition(), point), power}});
+                               {Decisions::indexOf(figure), headingFromTo(figure->getPosition(), point), power}});
             }
     return likeliest(all, count, random);
 }

@@ -5,6 +5,7 @@
 #include "input/Keyboard.h"
 #include "input/Mouse.h"
 #include "input/Questions.h"
+#include "match/Decisions.h"
 #include "match/GamePhase.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
@@ -148,12 +149,6 @@ void ComputerPlayer::noticeNewPhase()
     mTurnedFor = 0;
 }
 
-int ComputerPlayer::indexOf(MovingBody* body) const
-{
-    const std::vector<MovingBody*> all = app.mRendering->allBodies();
-    return int(std::find(all.begin(), all.end(), body) - all.begin());
-}
-
 MovingBody* ComputerPlayer::ownKeeper() const
 {
     for (MovingBody* body : app.mRendering->allBodies())
@@ -286,7 +281,7 @@ void ComputerPlayer::aim()
     MovingBody* selected = app.mSelection->getBody();
     if (!selected)
         return;
-    const int body = indexOf(selected);
+    const int body = Decisions::indexOf(selected);
     if (!mPlan.isValid() || mPlan.body != body)
     {
         // A restart with the ball, or a figure it did not plan for: think

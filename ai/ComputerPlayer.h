@@ -78,7 +78,6 @@ private:
     void chooseKeeperSpot(int tries);
 
     MovingBody* ownKeeper() const;
-    int indexOf(MovingBody* body) const;
     bool defends(const Ogre::Vector3& ball) const;
 
     std::string mSide;

@@ -68,6 +68,12 @@ void NetworkMatch::showRematchKeyLine()
     if (!app.mHud)
         return;
     const NetworkPlay& play = *app.mNetwork;
+    // Written again only when a wish came.
+    static int shown = -1;
+    const int wishes = int(play.localWantsRematch()) * 2 + int(play.peerWantsRematch());
+    if (app.mHud->isKeyLineVisible() && wishes == shown)
+        return;
+    shown = wishes;
     if (play.localWantsRematch())
         app.mHud->showKeyLine(NetworkTexts::of(NetworkTexts::kRematchWaiting, app.mLanguage));
     else if (play.peerWantsRematch())

@@ -34,6 +34,9 @@ struct Shown
     std::uint16_t port = PeerAddress::kDefaultPort;
     std::vector<std::string> status;
     bool open = false;
+    // The network play's state last shown: the screen changes only with it.
+    const NetworkPlay* followed = nullptr;
+    NetworkPlay::State shownState = NetworkPlay::State::kEnded;
 };
 Shown gShown;
 
@@ -185,6 +188,7 @@ void NetworkScreen::host(std::uint16_t port)
     std::unique_ptr<NetworkPlay> play = NetworkPlay::host(port);
     play->setGoalsToWin(app.mOptions.goalsToWin());
     app.mNetwork = play.release();
+    gShown.followed = nullptr;
     follow();
 }
 
@@ -206,6 +210,7 @@ void NetworkScreen::join()
     kept.set(kAddressKey, gShown.address);
     kept.write(KeptChoices::kFileName);
     app.mNetwork = NetworkPlay::join(to).release();
+    gShown.followed = nullptr;
     follow();
 }
 
@@ -228,6 +233,10 @@ void NetworkScreen::follow()
     NetworkPlay* play = app.mNetwork;
     if (!gShown.open || !play)
         return;
+    if (play == gShown.followed && play->state() == gShown.shownState)
+        return;
+    gShown.followed = play;
+    gShown.shownState = play->state();
     switch (play->state())
     {
     case NetworkPlay::State::kWaiting:

@@ -46,35 +46,19 @@ class Reader
 public:
     Reader(const std::uint8_t* data, std::size_t size) : mData(data), mSize(size) {}
 
-    bool u8(std::uint8_t& v)
+    // An unsigned value of T's size.
+    template <class T> bool u(T& v)
     {
         std::uint64_t w;
-        if (!unsigned_(w, 1))
+        if (!unsigned_(w, sizeof(T)))
             return false;
-        v = std::uint8_t(w);
+        v = T(w);
         return true;
     }
-    bool u16(std::uint16_t& v)
-    {
-        std::uint64_t w;
-        if (!unsigned_(w, 2))
-            return false;
-        v = std::uint16_t(w);
-        return true;
-    }
-    bool u32(std::uint32_t& v)
-    {
-        std::uint64_t w;
-        if (!unsigned_(w, 4))
-            return false;
-        v = std::uint32_t(w);
-        return true;
-    }
-    bool u64(std::uint64_t& v) { return unsigned_(v, 8); }
     bool f32(float& v)
     {
         std::uint32_t bits;
-        if (!u32(bits))
+        if (!u(bits))
             return false;
         std::memcpy(&v, &bits, sizeof v);
         return true;
@@ -82,7 +66,7 @@ public:
     bool text(std::string& s, std::size_t most)
     {
         std::uint8_t length;
-        if (!u8(length) || length > most || length > left())
+        if (!u(length) || length > most || length > left())
             return false;
         s.assign(reinterpret_cast<const char*>(mData + mAt), length);
         mAt += length;
@@ -91,7 +75,7 @@ public:
     bool bytes(std::vector<std::uint8_t>& b, std::size_t most)
     {
         std::uint16_t length;
-        if (!u16(length) || length > most || length > left())
+        if (!u(length) || length > most || length > left())
             return false;
         b.assign(mData + mAt, mData + mAt + length);
         mAt += length;
@@ -212,7 +196,7 @@ std::optional<Message> Message::decode(const std::uint8_t* data, std::size_t siz
     }
     Reader r(data, size);
     std::uint8_t type = 0;
-    r.u8(type);
+    r.u(type);
     if (type < kFirstType || type > kLastType)
     {
         why = "a message of unknown type " + std::to_string(type);
@@ -224,10 +208,10 @@ std::optional<Message> Message::decode(const std::uint8_t* data, std::size_t siz
     switch (m.type)
     {
     case Type::kHello:
-        read = r.u16(m.protocol) && r.text(m.version, kMostVersionLength);
+        read = r.u(m.protocol) && r.text(m.version, kMostVersionLength);
         break;
     case Type::kWelcome:
-        read = r.u16(m.protocol) && r.text(m.version, kMostVersionLength) && r.u8(m.goals);
+        read = r.u(m.protocol) && r.text(m.version, kMostVersionLength) && r.u(m.goals);
         if (read && (m.goals < 1 || m.goals > kMostGoals))
         {
             why = "a match to no sensible number of goals";
@@ -237,7 +221,7 @@ std::optional<Message> Message::decode(const std::uint8_t* data, std::size_t siz
     case Type::kRefuse:
     {
         std::uint8_t refusal = 0;
-        read = r.u8(refusal) && r.u16(m.protocol) && r.text(m.version, kMostVersionLength);
+        read = r.u(refusal) && r.u(m.protocol) && r.text(m.version, kMostVersionLength);
         if (read && refusal != std::uint8_t(Refusal::kVersion) &&
             refusal != std::uint8_t(Refusal::kBusy))
         {
@@ -250,10 +234,10 @@ std::optional<Message> Message::decode(const std::uint8_t* data, std::size_t siz
     case Type::kDecision:
     {
         std::uint8_t kind = 0, body = 0, yes = 0;
-        read = r.u32(m.serial) && r.u8(kind) && r.u8(body) && r.u8(yes);
+        read = r.u(m.serial) && r.u(kind) && r.u(body) && r.u(yes);
         for (float& v : m.decision.values)
             read = read && r.f32(v);
-        read = read && r.u64(m.takenAt);
+        read = read && r.u(m.takenAt);
         if (!read)
             break;
         if (kind < Decision::kFirstKind || kind > Decision::kLastKind)
@@ -274,13 +258,13 @@ std::optional<Message> Message::decode(const std::uint8_t* data, std::size_t siz
         break;
     }
     case Type::kShotHash:
-        read = r.u32(m.shot) && r.u64(m.hash);
+        read = r.u(m.shot) && r.u(m.hash);
         break;
     case Type::kVerdict:
-        read = r.u32(m.shot);
+        read = r.u(m.shot);
         break;
     case Type::kSnapshot:
-        read = r.u32(m.shot) && r.bytes(m.snapshot, kMostSnapshotBytes);
+        read = r.u(m.shot) && r.bytes(m.snapshot, kMostSnapshotBytes);
         break;
     case Type::kRematch:
     case Type::kBye:

@@ -31,12 +31,17 @@ void log(const std::string& line)
 // The network play the match's decisions are told to: the newest.
 NetworkPlay* gListening = nullptr;
 
-// FLICKPIT_NET_TRACE=1: every decision sent and taken, and every shot's
-// hash, on standard error.
-void trace(const std::string& line)
+// FLICKPIT_NET_TRACE=1: every decision sent and taken, every shot's hash
+// and where a match taken over differed, on standard error.
+bool tracing()
 {
     static const bool on = std::getenv("FLICKPIT_NET_TRACE") != nullptr;
-    if (!on)
+    return on;
+}
+
+void trace(const std::string& line)
+{
+    if (!tracing())
         return;
     const std::string whole = "[" + std::to_string(getpid()) + "] " + line + "\n";
     std::cerr << whole << std::flush;
@@ -53,13 +58,13 @@ std::string described(const Decision& d)
 }
 
 // Where this computer's match differs from the host's, byte by byte.
-void traceDifferences(const std::vector<std::uint8_t>& own, const std::vector<std::uint8_t>& host)
+std::string differences(const std::vector<std::uint8_t>& own, const std::vector<std::uint8_t>& host)
 {
     std::string at;
     for (std::size_t i = 0; i < own.size() && i < host.size(); ++i)
         if (own[i] != host[i])
             at += " " + std::to_string(i);
-    trace("the match differs from the host's at bytes" + at);
+    return at;
 }
 
 bool isMoving(int phase)
@@ -263,17 +268,8 @@ void NetworkPlay::received(const std::vector<std::uint8_t>& bytes)
     case Message::Type::kSnapshot:
         if (mRole != Role::kJoin || !mAwaitingVerdict || m.shot != mShots)
             refuse("a match sent for no shot this computer waits for");
-        else if (traceDifferences(MatchSnapshot::capture(), m.snapshot),
-                 !MatchSnapshot::apply(m.snapshot))
-            refuse("a match this game cannot hold");
         else
-        {
-            ++mFigures.desyncs;
-            mLastHash = MatchSnapshot::hashOfMatch();
-            mAwaitingVerdict = false;
-            log("after shot " + std::to_string(m.shot) +
-                " the two matches differed: the host's match was taken over");
-        }
+            takeTheHostsMatch(m);
         break;
     case Message::Type::kRematch:
         mPeerWantsRematch = true;
@@ -324,6 +320,23 @@ void NetworkPlay::agree(const Message& m)
         return;
     }
     refuse("a message before the greeting");
+}
+
+void NetworkPlay::takeTheHostsMatch(const Message& m)
+{
+    if (tracing())
+        trace("the match differs from the host's at bytes" +
+              differences(MatchSnapshot::capture(), m.snapshot));
+    if (!MatchSnapshot::apply(m.snapshot))
+    {
+        refuse("a match this game cannot hold");
+        return;
+    }
+    ++mFigures.desyncs;
+    mLastHash = MatchSnapshot::hashOfMatch();
+    mAwaitingVerdict = false;
+    log("after shot " + std::to_string(m.shot) +
+        " the two matches differed: the host's match was taken over");
 }
 
 void NetworkPlay::queue(const Message& m)
@@ -487,11 +500,6 @@ void NetworkPlay::leave()
     else
         mConnection.close();
     end(Ending::kLeft);
-}
-
-void NetworkPlay::cancel()
-{
-    leave();
 }
 
 NetworkPlay::Figures NetworkPlay::figures() const

@@ -101,10 +101,9 @@ public:
     // belonged to the last one.
     void newMatch();
 
-    // This player leaves: the other one is told.
+    // This player leaves (or cancels waiting or connecting): the other one
+    // is told.
     void leave();
-    // Cancels waiting or connecting.
-    void cancel();
 
     // Between two ticks of the match (through the seated controller).
     void afterTick();
@@ -141,6 +140,8 @@ private:
     void send(const Message& m);
     void refuse(const std::string& why);
     void agree(const Message& m);
+    // The host's match after a shot whose hashes differed.
+    void takeTheHostsMatch(const Message& m);
     void queue(const Message& m);
     void decisionTaken(const Decision& d, const std::string& side);
     void flushPending();

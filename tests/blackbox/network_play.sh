@@ -49,21 +49,6 @@ start_game_with() {
   disown "$WATCHDOG_PID"
 }
 
-# Where a point of the pitch shows in a 1024 x 768 window from the
-# overview camera at the kick-off (as first_shot.sh finds a figure).
-screen_point() {
-  awk -v x="$1" -v y="$2" -v z="$3" 'BEGIN {
-    cy = 15000; cz = -35000; len = sqrt(cy * cy + cz * cz)
-    fy = -cy / len; fz = -cz / len
-    uy = fz; uz = -fy
-    dx = x * 300; dy = y - cy; dz = z * 400 - cz
-    xc = -dx; yc = dy * uy + dz * uz; zc = dy * fy + dz * fz
-    t = sin(3.14159265 / 8) / cos(3.14159265 / 8)
-    px = (xc / (zc * t * 1024 / 768) + 1) / 2 * 1024
-    py = (1 - yc / (zc * t)) / 2 * 768
-    printf "%d %d\n", px, py }'
-}
-
 start_game_with --host "$PORT"
 host=$(wait_window FlickpitArena 90) || fail "the host's window did not appear"
 send_key "$host" Return

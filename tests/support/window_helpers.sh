@@ -123,3 +123,20 @@ save_screen() {
   mkdir -p "$ARTIFACTS"
   import -window root "$ARTIFACTS/$1.png" 2>/dev/null || true
 }
+
+# Where a pitch-local point (x y z) shows in the 1024 x 768 window ("x y"
+# in pixels), seen from the overview camera at (0, 15000, -35000) looking at
+# the centre with the engine's default 45 degree field of view. The pitch scales x by 300 and z
+# by 400; the camera's right is world -x, its up (0, 0.919, 0.394).
+screen_point() {
+  awk -v x="$1" -v y="$2" -v z="$3" 'BEGIN {
+    cy = 15000; cz = -35000; len = sqrt(cy * cy + cz * cz)
+    fy = -cy / len; fz = -cz / len            # forward
+    uy = fz; uz = -fy                          # up
+    dx = x * 300; dy = y - cy; dz = z * 400 - cz
+    xc = -dx; yc = dy * uy + dz * uz; zc = dy * fy + dz * fz
+    t = sin(3.14159265 / 8) / cos(3.14159265 / 8)
+    px = (xc / (zc * t * 1024 / 768) + 1) / 2 * 1024
+    py = (1 - yc / (zc * t)) / 2 * 768
+    printf "%d %d\n", px, py }'
+}
