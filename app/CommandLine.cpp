@@ -186,9 +186,10 @@ std::string CommandLine::usage()
             width = std::max(width, shown(o).size());
 
     std::string text = std::string("Usage: ") + kProgram + " [OPTION]\n"
-                       "Flickpit Arena, 3D table football for two players on one computer\n"
-                       "or one player against the computer. Without an option the game\n"
-                       "opens its window on the language screen.\n\nOptions:\n";
+                       "Flickpit Arena, 3D table football for two players on one computer,\n"
+                       "one player against the computer, or two players over the network.\n"
+                       "Without an option the game opens its window on the language screen.\n\n"
+                       "Options:\n";
     for (const Option& o : kOptions)
     {
         if (!o.help)

@@ -14,12 +14,15 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME flickpit-arena)
 set(CPACK_PACKAGE_VERSION ${FLICKPIT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Flickpit Arena developers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "3D table football for two players on one computer")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "3D table football: two players, against the computer or networked")
 set(CPACK_PACKAGE_DESCRIPTION
   "A table-football game of the flicking kind. Two sides of eleven figures\n\
-take turns on one computer: point at a figure, turn it with the mouse and\n\
-flick it with the power marker. A referee judges fouls, outs, corners,\n\
-goal kicks and goals; the first side to score three goals wins the cup.")
+take turns: point at a figure, turn it with the mouse and flick it with\n\
+the power marker. Two players share one computer, one player plays\n\
+against the computer (Easy, Medium or Hard), or two friends play each at\n\
+their own computer over the network. A referee judges fouls, outs,\n\
+corners, goal kicks and goals; the first side to score three goals wins\n\
+the cup.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)

@@ -61,4 +61,13 @@ done
 version=$(dpkg-deb -f "$DEB" Version)
 top=$(gzip -dc "$SCRATCH/root/usr/share/doc/flickpit-arena/changelog.gz" | head -n 1)
 [[ "$top" == "flickpit-arena ($version) "* ]] || fail "the changelog begins with '$top', not version $version"
+# The description tells every way to play, as the one apt shows does.
+description=$(dpkg-deb -f "$DEB" Description | tr '\n' ' ' | tr -s ' ')
+for way in "two players" "against the computer" "over the network"; do
+  grep -qi "$way" <<<"$description" || fail "the package's description does not say '$way': $description"
+done
+metainfo=$(find "$SCRATCH/root/usr/share/metainfo" -name '*.xml' | head -n 1)
+for way in "Two players" "against the computer" "over the network"; do
+  tr '\n' ' ' <"$metainfo" | tr -s ' ' | grep -q "$way" || fail "the metainfo does not say '$way'"
+done
 echo "PASS: $(grep -c '^-' "$SCRATCH/contents") files under /usr, version $version"

@@ -89,3 +89,15 @@ sed -n '/^OPTIONS$/,/^[A-Z]/p' "$SCRATCH/manual.txt" | sed -n 's/^ *\(--[a-z-]*\
 diff "$SCRATCH/help.options" "$SCRATCH/manual.options" \
   || fail "--help (<) and the manual page (>) name different options"
 echo "PASS: --help, --version and wrong options as the manual says; options: $(tr '\n' ' ' <"$SCRATCH/help.options")"
+
+# 4. Both tell every way to play: two players on one computer, against the
+# computer and over the network (a reader of --help or of the manual's
+# name line alone must not think the game is for two players only).
+for where in help manual.txt; do
+  for way in "two players" "against the computer" "over the network"; do
+    tr '\n' ' ' <"$SCRATCH/$where" | tr -s ' ' | grep -qi "$way" || fail "$where does not say '$way'"
+  done
+done
+zcat "$MANPAGE" | sed -n '/^[.]SH NAME$/{n;p}' | grep -q "computer.*network" \
+  || fail "the manual's NAME line does not name the computer and the network"
+echo "--help and the manual page tell two players, the computer and the network"
