@@ -41,11 +41,12 @@ using Clock = std::chrono::steady_clock;
 
 // Bounds on the wall clock: meeting, the whole first match, a wish.
 constexpr auto kMostToMeet = std::chrono::seconds(60);
-constexpr auto kMostForTheMatch = std::chrono::seconds(120);
+constexpr auto kMostForTheMatch = std::chrono::seconds(150);
 constexpr auto kMostForTheRematch = std::chrono::seconds(20);
 // The parent waits for both a little longer than a process can take.
-constexpr int kProcessSeconds = 170;
-// The scripted players' seeds: a short first-to-one match.
+constexpr int kProcessSeconds = 260;
+// The scripted players' seeds: a short first-to-one match (11 shots, 1 : 0 for
+// OpenGL; about a minute on two busy cores, bounded above for the sanitizers).
 constexpr unsigned kHostSeed = 10;
 constexpr unsigned kJoinSeed = 1010;
 
