@@ -18,6 +18,7 @@
 #include "net/NetworkPlay.h"
 #include "platform/KeyCodes.h"
 #include "rules/Referee.h"
+#include "tests/support/HudLayoutCheck.h"
 #include "tests/support/WindowedGame.h"
 
 #include <Ogre.h>
@@ -119,6 +120,7 @@ TEST_F(NetworkCeremonyTest, TheOtherPlayersWishIsShownAndTheRematchBeginsAtTheCe
     startNetworkMatch("ENG", NetworkPlay::Role::kJoin);
     EXPECT_EQ(keyLine(), "Over the network: you play Direct-X")
         << "the one who joined is told the match is over the network, and its side";
+    HudLayoutCheck::expectKeyLineFits("the network kick-off");
     saveScreenshot("network-ceremony-join-kick-off");
     ASSERT_TRUE(openGLWins());
     ASSERT_TRUE(renderFrames(5));

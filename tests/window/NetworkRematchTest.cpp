@@ -1,6 +1,7 @@
 // Two game processes, each in a real window, play a match over the
 // loopback as two friends would: one hosts (first to one goal, from its
-// options), the other joins; each plays its own side with the scripted
+// options, and the kick-off changed alike on both so that a goal comes
+// soon), the other joins; each plays its own side with the scripted
 // player through its own window's input, to the ceremony. There the host
 // presses Return first, the one who joined sees the wish and presses
 // Return too, and both begin the rematch at 0 : 0 with the same scene.
@@ -11,7 +12,9 @@
 #include "app/NetworkTexts.h"
 #include "match/GamePhase.h"
 #include "match/MatchState.h"
+#include "match/Rendering.h"
 #include "match/Seats.h"
+#include "motion/MovingBody.h"
 #include "net/MatchSnapshot.h"
 #include "net/NetworkPlay.h"
 #include "platform/KeyCodes.h"
@@ -40,13 +43,12 @@ using Role = NetworkPlay::Role;
 using Clock = std::chrono::steady_clock;
 
 // Bounds on the wall clock: meeting, the whole first match, a wish.
-constexpr auto kMostToMeet = std::chrono::seconds(60);
-constexpr auto kMostForTheMatch = std::chrono::seconds(150);
+constexpr auto kMostToMeet = std::chrono::seconds(40);
+constexpr auto kMostForTheMatch = std::chrono::seconds(90);
 constexpr auto kMostForTheRematch = std::chrono::seconds(20);
 // The parent waits for both a little longer than a process can take.
-constexpr int kProcessSeconds = 260;
-// The scripted players' seeds: a short first-to-one match (11 shots, 1 : 0 for
-// OpenGL; about a minute on two busy cores, bounded above for the sanitizers).
+constexpr int kProcessSeconds = 170;
+// The scripted players' seeds.
 constexpr unsigned kHostSeed = 10;
 constexpr unsigned kJoinSeed = 1010;
 
@@ -138,6 +140,7 @@ private:
             return "no-match";
         renderFrames(2, ScriptedPlayer::kMsPerFrame);
         shot("1-kick-off");
+        shortenTheMatch();
         mReport["sidenotice"] = flag(keyLine() == NetworkTexts::yourSide(app.mNetwork->localSide(), app.mLanguage));
 
         ScriptedPlayer player(*this, mRole == Role::kHost ? kHostSeed : kJoinSeed);
@@ -154,6 +157,27 @@ private:
         renderFrames(3, ScriptedPlayer::kMsPerFrame);
         shot("2-ceremony");
         return mRole == Role::kHost ? hostAsks() : joinAccepts();
+    }
+
+    // Both computers, before the first decision, put the ball at the mouth
+    // of Direct-X's goal with an OpenGL forward behind it and the
+    // goalkeeper aside: the same change on both keeps their matches alike,
+    // and a goal comes within a few shots.
+    static void shortenTheMatch()
+    {
+        Rendering& match = *app.mRendering;
+        place(match.mfPortiere, 25, 38);
+        place(match.mBall, 0.7f, 34);
+        place(match.mcCentravanti, 0.7f, 30);
+    }
+
+    static void place(MovingBody* body, float x, float z)
+    {
+        Ogre::Vector3 at = body->getPosition();
+        at.x = x;
+        at.z = z;
+        body->setPosition(at);
+        body->restoreOrCommit(false);
     }
 
     // The host presses Return first and waits for the other player.
