@@ -19,6 +19,12 @@
 
 namespace
 {
+// A match with the other computer has begun and not yet ended: it is
+// followed on every screen, the ceremony's and the menu's too.
+bool gMatchOn = false;
+// The notice of the side this computer plays is up.
+bool gSideNoticeShown = false;
+
 // The menu of Escape, or the options opened from it, over a match that
 // ends or begins anew.
 void takeDownThePause()
@@ -37,10 +43,10 @@ bool NetworkMatch::service()
     if (!app.mNetwork)
         return false;
     const bool came = app.mNetwork->service();
-    if (gamePhase == GamePhase::kNetworkScreen)
-        NetworkScreen::follow();
-    else if (app.mRendering && app.mRendering->isSceneBuilt())
+    if (gMatchOn)
         followMatch();
+    else if (gamePhase == GamePhase::kNetworkScreen)
+        NetworkScreen::follow();
     return came;
 }
 
@@ -57,10 +63,30 @@ void NetworkMatch::followMatch()
         takeDownThePause();
         Rematch::start();
         app.mReferee->mGoalsToWin = play.goalsToWin();
+        showSideNotice();
         return;
     }
     if (gamePhase == GamePhase::kCeremony)
         showRematchKeyLine();
+    else if (gSideNoticeShown && play.shotsOfThisMatch() > 0)
+        hideSideNotice();
+}
+
+// From the kick-off until its shot has come to rest the key line says
+// that the match is over the network and which side this computer plays.
+void NetworkMatch::showSideNotice()
+{
+    if (!app.mHud)
+        return;
+    app.mHud->showKeyLine(NetworkTexts::yourSide(app.mNetwork->localSide(), app.mLanguage));
+    gSideNoticeShown = true;
+}
+
+void NetworkMatch::hideSideNotice()
+{
+    gSideNoticeShown = false;
+    if (app.mHud)
+        app.mHud->hideKeyLine();
 }
 
 void NetworkMatch::showRematchKeyLine()
@@ -87,6 +113,8 @@ void NetworkMatch::start()
     app.mSeats->seat(play.remoteSide(), play.remoteController());
     app.mSeats->newMatch();
     app.mReferee->mGoalsToWin = play.goalsToWin();
+    gMatchOn = true;
+    showSideNotice();
     Ogre::LogManager::getSingleton().logMessage(
         "Network: the match begins; this computer plays " + play.localSide() + ", first to " +
         std::to_string(play.goalsToWin()));
@@ -104,6 +132,8 @@ void NetworkMatch::askForRematch()
 void NetworkMatch::endNetworkPlay()
 {
     NetworkPlay* play = app.mNetwork;
+    gMatchOn = false;
+    gSideNoticeShown = false;
     if (!play)
         return;
     if (app.mSeats && app.mSeats->controllerOf(play->remoteSide()) == play->remoteController())

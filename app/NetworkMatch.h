@@ -25,4 +25,6 @@ private:
     static void followMatch();
     static void backToStartScreens();
     static void showRematchKeyLine();
+    static void showSideNotice();
+    static void hideSideNotice();
 };

@@ -88,6 +88,11 @@ std::vector<std::string> NetworkTexts::malformedAddress(const std::string& typed
                 kExample};
 }
 
+std::string NetworkTexts::yourSide(const std::string& side, const std::string& language)
+{
+    return pick(language, "Partita in rete: tu giochi ", "Over the network: you play ") + side;
+}
+
 std::vector<std::string> NetworkTexts::ended(const NetworkPlay& play, const std::string& address,
                                              int port, const std::string& language)
 {

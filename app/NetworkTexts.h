@@ -35,6 +35,9 @@ public:
     static std::vector<std::string> emptyAddress(const std::string& language);
     static std::vector<std::string> malformedAddress(const std::string& typed,
                                                      const std::string& language);
+    // At the kick-off: the match is over the network, and `side` is this
+    // computer's.
+    static std::string yourSide(const std::string& side, const std::string& language);
     // Why a meeting or a match ended. `address` is where this computer
     // wanted to join, `port` where it wanted to host.
     static std::vector<std::string> ended(const NetworkPlay& play, const std::string& address,

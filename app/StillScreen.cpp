@@ -7,9 +7,11 @@
 #include "match/Rendering.h"
 #include "match/Seats.h"
 #include "motion/MotionDriver.h"
+#include "net/NetworkPlay.h"
 #include "platform/GameWindow.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 
 namespace
@@ -28,21 +30,46 @@ const int kRestingPhases[] = {
     GamePhase::kOptionsScreen,      // the options
     GamePhase::kNetworkScreen,      // hosting or joining (the network is listened to meanwhile)
 };
+// While the other computer is to move, its aim and its goalkeeper's slide
+// change the screen only when they come over the network too.
+const int kRestingWhileTheOtherComputerActs[] = {GamePhase::kAim, GamePhase::kPlaceKeeper};
+
+bool isOneOf(int phase, const int* first, const int* last)
+{
+    return std::find(first, last, phase) != last;
+}
+
+// The match waits for the other computer: its move, or its word on the
+// last shot. The screen changes only when something comes from it.
+bool waitsForTheOtherComputer()
+{
+    NetworkPlay* play = app.mNetwork;
+    if (!play || !app.mSeats)
+        return false;
+    if (play->holdsTheMatch())
+        return true;
+    const std::string side = Seats::sideToAct();
+    return !side.empty() && app.mSeats->controllerOf(side) == play->remoteController();
+}
 } // namespace
 
 bool StillScreen::phaseMayRest(int phase)
 {
-    return std::find(std::begin(kRestingPhases), std::end(kRestingPhases), phase) !=
-           std::end(kRestingPhases);
+    return isOneOf(phase, std::begin(kRestingPhases), std::end(kRestingPhases));
 }
 
 bool StillScreen::isStill()
 {
-    if (!phaseMayRest(gamePhase))
+    const bool otherComputer = waitsForTheOtherComputer();
+    const bool restingPhase =
+        phaseMayRest(gamePhase) ||
+        (otherComputer && isOneOf(gamePhase, std::begin(kRestingWhileTheOtherComputerActs),
+                                  std::end(kRestingWhileTheOtherComputerActs)));
+    if (!restingPhase)
         return false;
     // Under the menu nothing of the match moves, whoever's move it stopped.
     const bool paused = GamePhase::isMatchPaused(gamePhase);
-    if (!paused && app.mSeats && !app.mSeats->localPlayerMayAct())
+    if (!paused && !otherComputer && app.mSeats && !app.mSeats->localPlayerMayAct())
         return false;
     if (!paused && app.mMotion && !app.mMotion->mMoving.empty())
         return false;
@@ -70,8 +97,11 @@ void StillScreen::restAfterFrame()
         if (NetworkMatch::service())
             break;
         const int phase = gamePhase;
+        const std::uint64_t taken = app.mNetwork ? app.mNetwork->decisionsTaken() : 0;
         app.mRendering->runDueTicks();
-        if (gamePhase != phase)
+        // A tick that took the other computer's pick, aim or slide changed
+        // the screen.
+        if (gamePhase != phase || (app.mNetwork && app.mNetwork->decisionsTaken() != taken))
             break;
     }
     mStillFrames = 0;

@@ -10,7 +10,10 @@
 // a time, so that nothing is owed when drawing starts again. Whatever
 // moves by itself (a shot, a camera flight, the goal pause, the aim and
 // the power marker, the ceremony's fireworks, the computer's move) is drawn
-// every frame as before.
+// every frame as before. Over the network, while the match waits for the
+// other computer (its pick, aim, goalkeeper's slide or answer, or its word
+// on the last shot), the screen rests too and is drawn again as soon as
+// something comes from it.
 class StillScreen
 {
 public:
@@ -21,8 +24,8 @@ public:
     static bool phaseMayRest(int phase);
 
     // Nothing on screen changes until the next input: a phase that may
-    // rest, the player at this computer to act (not the computer or
-    // another machine), no body in motion, the window not on its way back
+    // rest, the player at this computer or the other computer to act (not
+    // the computer player), no body in motion, the window not on its way back
     // from full screen, the debug view idle.
     static bool isStill();
 

@@ -7,6 +7,7 @@
 #include "match/Rendering.h"
 #include "match/Seats.h"
 #include "net/MatchSnapshot.h"
+#include "rules/Referee.h"
 
 #include <OgreLogManager.h>
 
@@ -195,9 +196,13 @@ bool NetworkPlay::service()
 {
     bool something = false;
     Connection::Event event;
-    while (mState != State::kEnded && mConnection.poll(event))
+    // A match that begins here (agreed, or a rematch both players want)
+    // begins before anything the other computer sent after it is taken:
+    // the rest waits for the next call.
+    while (mState != State::kEnded && !rematchAgreed() && mConnection.poll(event))
     {
         something = true;
+        const bool agreeing = mState != State::kPlaying;
         switch (event.kind)
         {
         case Connection::Event::Kind::kConnected:
@@ -223,6 +228,8 @@ bool NetworkPlay::service()
             log("the other computer is gone");
             break;
         }
+        if (agreeing && mState == State::kPlaying)
+            break;
     }
     return something;
 }
@@ -272,7 +279,10 @@ void NetworkPlay::received(const std::vector<std::uint8_t>& bytes)
             takeTheHostsMatch(m);
         break;
     case Message::Type::kRematch:
+        if (!mPeerWantsRematch)
+            log("the other player asks for a rematch");
         mPeerWantsRematch = true;
+        logRematchAgreed();
         break;
     case Message::Type::kBye:
         log("the other player left the match");
@@ -405,6 +415,7 @@ void NetworkPlay::afterTick()
 {
     if (mState != State::kPlaying)
         return;
+    noteScore();
     flushPending();
     if (mShotRunning && !isMoving(gamePhase))
         shotEnded();
@@ -476,6 +487,36 @@ void NetworkPlay::wantRematch()
         return;
     mLocalWantsRematch = true;
     send(Message::of(Message::Type::kRematch));
+    log("this player asks for a rematch");
+    logRematchAgreed();
+}
+
+void NetworkPlay::logRematchAgreed() const
+{
+    if (rematchAgreed())
+        log("both players want the rematch: a new match begins at 0 : 0");
+}
+
+// A goal and the end of the match, as the log tells the other events.
+void NetworkPlay::noteScore()
+{
+    if (!app.mReferee)
+        return;
+    const Referee& referee = *app.mReferee;
+    const std::pair<int, int> score{referee.mScoreOpenGL, referee.mScoreDirectX};
+    if (score != mLoggedScore)
+    {
+        const bool openGL = score.first > mLoggedScore.first;
+        mLoggedScore = score;
+        log(std::string("goal for ") + (openGL ? kHostSide : kJoinSide) + ": " + kHostSide + " " +
+            std::to_string(score.first) + " : " + std::to_string(score.second) + " " + kJoinSide);
+    }
+    if (gamePhase == GamePhase::kCeremony && !mCeremonyLogged)
+    {
+        mCeremonyLogged = true;
+        log("the match is over, " + std::to_string(score.first) + " : " +
+            std::to_string(score.second) + "; the ceremony");
+    }
 }
 
 void NetworkPlay::newMatch()
@@ -488,6 +529,8 @@ void NetworkPlay::newMatch()
     mAwaitingVerdict = false;
     mLocalWantsRematch = false;
     mPeerWantsRematch = false;
+    mLoggedScore = {0, 0};
+    mCeremonyLogged = false;
 }
 
 void NetworkPlay::leave()

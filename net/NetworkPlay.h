@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A match between two computers. The host plays OpenGL and kicks off, the
@@ -129,6 +130,10 @@ public:
     void received(const std::vector<std::uint8_t>& bytes);
     // The hash after the last shot (0 before any).
     std::uint64_t lastHash() const { return mLastHash; }
+    // Shots of this match compared so far, and the other side's decisions
+    // taken since the network play began.
+    std::uint32_t shotsOfThisMatch() const { return mShots; }
+    std::uint64_t decisionsTaken() const { return mFigures.decisionsTaken; }
 
     // Steady clock in microseconds, the same for every process of the machine.
     static std::uint64_t nowMicros();
@@ -148,6 +153,8 @@ private:
     void shotEnded();
     void judgeShot();
     void takeQueuedDecisions();
+    void noteScore();
+    void logRematchAgreed() const;
 
     Role mRole;
     std::string mVersion;
@@ -176,6 +183,10 @@ private:
 
     bool mLocalWantsRematch = false;
     bool mPeerWantsRematch = false;
+
+    // What the log last told of this match.
+    std::pair<int, int> mLoggedScore{0, 0};
+    bool mCeremonyLogged = false;
 
     Figures mFigures;
 };

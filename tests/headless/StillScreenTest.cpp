@@ -7,6 +7,7 @@
 #include "match/Seats.h"
 #include "match/SideController.h"
 #include "motion/MotionDriver.h"
+#include "net/NetworkPlay.h"
 #include "rules/Referee.h"
 #include "tests/support/HeadlessMatch.h"
 
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 namespace
 {
@@ -96,4 +98,44 @@ TEST_F(StillScreenTest, TheMenuRestsOverAnyMoveItStopped)
     EXPECT_FALSE(StillScreen::isStill()) << "going on, the shot moves again";
     app.mMotion->mMoving.clear();
     seats.seat(app.mReferee->getAttackingTeam(), nullptr);
+}
+
+// Over the network the screen rests while the other computer is to move
+// and nothing moves by itself: its pick, aim, goalkeeper's slide and
+// answers come as messages, which wake the screen. The player's own aim,
+// the power marker, shots and camera flights are drawn every frame.
+TEST_F(StillScreenTest, RestsWhileTheOtherComputerIsToMove)
+{
+    struct Case
+    {
+        int phase;
+        bool otherComputerAttacks;
+        bool still;
+    };
+    const Case cases[] = {
+        {GamePhase::kChooseFigure, true, true},   {GamePhase::kAim, true, true},
+        {GamePhase::kPlaceKeeper, true, true},    {GamePhase::kKeeperQuestion, true, true},
+        {GamePhase::kPower, true, false},         {GamePhase::kShot, true, false},
+        {GamePhase::kCameraToFigure, true, false}, {GamePhase::kAim, false, false},
+        {GamePhase::kPlaceKeeper, false, false},  {GamePhase::kChooseFigure, false, true},
+    };
+    const std::string attackers = app.mReferee->getAttackingTeam();
+    for (const Case& c : cases)
+    {
+        // The host plays OpenGL: the other computer attacks when OpenGL defends.
+        const bool hostAttacks = attackers == NetworkPlay::kHostSide;
+        const NetworkPlay::Role role = hostAttacks == c.otherComputerAttacks
+                                           ? NetworkPlay::Role::kJoin
+                                           : NetworkPlay::Role::kHost;
+        std::unique_ptr<NetworkPlay> play = NetworkPlay::offline(role);
+        NetworkPlay* saved = app.mNetwork;
+        app.mNetwork = play.get();
+        seats.seat(play->remoteSide(), play->remoteController());
+        gamePhase = c.phase;
+        EXPECT_EQ(StillScreen::isStill(), c.still)
+            << "phase " << c.phase << (c.otherComputerAttacks ? ", the other computer" : ", this player")
+            << " to move";
+        seats.seat(play->remoteSide(), nullptr);
+        app.mNetwork = saved;
+    }
 }
