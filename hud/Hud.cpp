@@ -1,6 +1,7 @@
 #include "hud/Hud.h"
 
 #include "app/Application.h"
+#include "match/Seats.h"
 #include "rules/RuleMessages.h"
 
 #include <OgreRenderTarget.h>
@@ -10,6 +11,8 @@
 #include <Overlay/OgreOverlay.h>
 #include <Overlay/OgreOverlayElement.h>
 #include <Overlay/OgreOverlayManager.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -52,6 +55,11 @@ const char* const kKeyLineText = "Flickpit/Tasti/Testo";
 constexpr float kRefereeTextTop = 14.0f;
 constexpr float kRefereeLineHeight = 20.0f;
 constexpr float kReasonGap = 2.0f;
+// The box is as high as the script makes it, and grows to hold a reason
+// under a text of five lines.
+constexpr float kRefereeBoxHeight = 128.0f;
+constexpr float kReasonLineHeight = 20.0f;
+constexpr float kRefereeBoxMargin = 4.0f;
 
 int linesOf(const std::string& text)
 {
@@ -67,6 +75,29 @@ int linesOf(const std::string& text)
 const char* shirtMaterial(const std::string& team)
 {
     return team == "OpenGL" ? "Flickpit/TurnoOpenGL" : "Flickpit/TurnoDirectX";
+}
+
+// Under each team's name on the score board: who plays it.
+struct SideName
+{
+    const char* team;
+    const char* element;
+};
+const SideName kSideNames[] = {{"Direct-X", "Flickpit/ChiDirectX"},
+                               {"OpenGL", "Flickpit/ChiOpenGL"}};
+
+// Against the computer or over the network the sides go by who plays them;
+// two players at this computer go by the team names.
+bool sidesGoByWhoPlays()
+{
+    return app.mSeats && !app.mSeats->allLocal();
+}
+
+std::string turnLine(const std::string& team, const std::string& language)
+{
+    RuleMessages& texts = *app.mMessages;
+    return sidesGoByWhoPlays() ? texts.turnOfText(app.mSeats->whoPlays(team), language)
+                               : texts.turnLabelText(team, language);
 }
 
 // Shown at the end of the match, over the empty pitch.
@@ -134,6 +165,10 @@ void Hud::placeReason()
     const float factor = OverlayScaler::factorFor(mWidth, mHeight);
     const float top = kRefereeTextTop + mRefereeLines * kRefereeLineHeight + kReasonGap;
     element("Flickpit/Motivo")->setTop(top * factor);
+    const float height =
+        mRefereeHasReason ? std::max(kRefereeBoxHeight, top + kReasonLineHeight + kRefereeBoxMargin)
+                          : kRefereeBoxHeight;
+    element("Flickpit/ArbitroBox")->setHeight(height * factor);
 }
 
 void Hud::scaleWithWindow(const Ogre::Overlay* overlay)
@@ -222,6 +257,7 @@ Ogre::Overlay* Hud::showRefereeMessage(const std::string& text, const std::strin
     element("Flickpit/Descrizione")->setCaption(text);
     element("Flickpit/Motivo")->setCaption(reason);
     mRefereeLines = linesOf(text);
+    mRefereeHasReason = !reason.empty();
     placeReason();
     return mRefereeOverlay;
 }
@@ -231,17 +267,19 @@ void Hud::showTurn(const std::string& team, int shotsLeft, bool defensive)
     if (!mTurnOverlay)
         return;
     const std::string& language = app.mLanguage;
-    const std::string shown =
-        team + "|" + std::to_string(shotsLeft) + "|" + (defensive ? "d" : "") + "|" + language;
+    const std::string line = turnLine(team, language);
+    const std::string shown = team + "|" + line + "|" + std::to_string(shotsLeft) + "|" +
+                              (defensive ? "d" : "") + "|" + language;
     if (shown != mShownTurn)
     {
         mShownTurn = shown;
         RuleMessages& texts = *app.mMessages;
         element("Flickpit/TurnoMaglia")->setMaterialName(shirtMaterial(team));
-        element("Flickpit/TurnoSquadra")->setCaption(texts.turnLabelText(team, language));
+        element("Flickpit/TurnoSquadra")->setCaption(line);
         element("Flickpit/TurnoTiri")
             ->setCaption(defensive ? texts.defensiveMoveLabelText(language)
                                    : texts.shotsLeftText(shotsLeft, language));
+        nameSides();
     }
     if (!mTurnOverlay->isVisible())
         mTurnOverlay->show();
@@ -251,7 +289,18 @@ Ogre::Overlay* Hud::updateScore(int first, int second)
 {
     element("Flickpit/P1")->setMaterialName(digitMaterial(first));
     element("Flickpit/P2")->setMaterialName(digitMaterial(second));
+    nameSides();
     return mScoreOverlay;
+}
+
+void Hud::nameSides()
+{
+    const bool named = sidesGoByWhoPlays();
+    for (const SideName& side : kSideNames)
+        element(side.element)
+            ->setCaption(named ? app.mMessages->seatNameText(app.mSeats->whoPlays(side.team),
+                                                             app.mLanguage)
+                               : "");
 }
 
 void Hud::hidePanel()

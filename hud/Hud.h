@@ -36,10 +36,13 @@ public:
     // A message alone, or a decision with the line of its reason under it.
     Ogre::Overlay* showRefereeMessage(const std::string& text, const std::string& reason = "");
     // Whose turn it is: the side's shirt and name, and the shots it has
-    // left (or that it makes a defensive move). Shown from the kick-off on;
-    // the elements are written only when something in them changes.
+    // left (or that it makes a defensive move). Against the computer or
+    // over the network the side is named by who plays it ("Your turn").
+    // Shown from the kick-off on; the elements are written only when
+    // something in them changes.
     void showTurn(const std::string& team, int shotsLeft, bool defensive);
-    // Direct-X's goals first, OpenGL's second.
+    // Direct-X's goals first, OpenGL's second; under the team names who
+    // plays each side, unless both are played at this computer.
     Ogre::Overlay* updateScore(int first, int second);
     void hidePanel();
     void hideReferee();
@@ -94,6 +97,10 @@ private:
     // Puts the reason's line under the last line of the referee's text.
     void placeReason();
 
+    // Writes under each team's name on the score board who plays it.
+    void nameSides();
+
     int mRefereeLines = 0;
+    bool mRefereeHasReason = false;
     std::string mShownTurn;
 };

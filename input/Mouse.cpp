@@ -263,7 +263,10 @@ bool Mouse::chooseFigure(MovingBody* body)
         gamePhase = GamePhase::kKeeperQuestion;
         Questions::showButtons();
         if (app.mHud)
-            app.mHud->showRefereeMessage(app.mMessages->keeperQuestionText(app.mLanguage))->show();
+            app.mHud
+                ->showRefereeMessage(app.mMessages->keeperQuestionText(app.mLanguage),
+                                     Questions::decidingLine())
+                ->show();
     }
     Decision picked;
     picked.kind = Decision::Kind::kPick;

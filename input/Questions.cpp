@@ -23,14 +23,38 @@ const Ogre::Vector3 kSideView(30000, 15000, 1);
 bool gQuestionOpen = false;
 }
 
+namespace
+{
+// Who answers the question: the player here unless the side asked is
+// seated with the computer or the other computer.
+Seats::Who whoAnswers()
+{
+    return app.mSeats ? app.mSeats->whoPlays(Questions::askedSide()) : Seats::Who::kYou;
+}
+} // namespace
+
+std::string Questions::askedSide()
+{
+    if (!app.mReferee)
+        return "";
+    return gamePhase == GamePhase::kKeeperQuestion ? app.mReferee->getAttackingTeam()
+                                                   : app.mReferee->getDefendingTeam();
+}
+
+std::string Questions::decidingLine()
+{
+    return app.mMessages ? app.mMessages->decidingText(whoAnswers(), app.mLanguage) : "";
+}
+
 void Questions::showButtons()
 {
     gQuestionOpen = true;
     if (!app.mYesButton || !app.mNoButton)
         return;
+    const bool answeredHere = whoAnswers() == Seats::Who::kYou;
     app.mYesButton->setText(app.mLanguage == "ENG" ? "Yes" : "Si");
-    app.mYesButton->setVisible(true);
-    app.mNoButton->setVisible(true);
+    app.mYesButton->setVisible(answeredHere);
+    app.mNoButton->setVisible(answeredHere);
 }
 
 void Questions::hideButtons()

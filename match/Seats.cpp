@@ -35,6 +35,14 @@ bool Seats::allLocal() const
     return !mOpenGL && !mDirectX;
 }
 
+Seats::Who Seats::whoPlays(const std::string& team) const
+{
+    const SideController* controller = controllerOf(team);
+    if (!controller)
+        return Who::kYou;
+    return controller->playsOnAnotherComputer() ? Who::kFriend : Who::kComputer;
+}
+
 std::string Seats::sideToAct()
 {
     if (!app.mReferee)

@@ -21,6 +21,15 @@ public:
     // Both sides are played at this computer.
     bool allLocal() const;
 
+    // Who plays the side, as the player at this computer sees it.
+    enum class Who
+    {
+        kYou,      // the player at this computer
+        kComputer, // the computer player
+        kFriend    // the player at the other computer
+    };
+    Who whoPlays(const std::string& team) const;
+
     // The side whose move the match waits for, or is about to wait for
     // (a camera still flying to it): the attacking side, or the defending
     // side while the defensive question is open. "" while a shot runs,

@@ -18,4 +18,8 @@ public:
     // The player at this computer must wait, whoever's move it is (the
     // other computer and this one compare the match after a shot).
     virtual bool holdsTheMatch() const { return false; }
+
+    // The side is played by a person at the other computer, not by this
+    // computer's player.
+    virtual bool playsOnAnotherComputer() const { return false; }
 };

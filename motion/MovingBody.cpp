@@ -5,7 +5,6 @@
 #include "match/GamePhase.h"
 #include "match/MatchState.h"
 #include "rules/Referee.h"
-#include "rules/RuleMessages.h"
 #include "sound/SoundManager.h"
 
 #include <OgreSceneNode.h>
@@ -257,11 +256,9 @@ void MovingBody::scoreGoal()
         ++referee->mScoreDirectX;
         referee->mConcededBy = "OpenGL";
     }
+    referee->announceGoal();
     if (app.mHud)
-    {
-        app.mHud->showRefereeMessage(RuleMessages::kGoalText)->show();
         app.mHud->updateScore(referee->mScoreDirectX, referee->mScoreOpenGL)->show();
-    }
 }
 
 void MovingBody::deflectOffGoalFrame()

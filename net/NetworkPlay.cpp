@@ -93,6 +93,7 @@ public:
     void afterTick() override { mPlay.afterTick(); }
     void newMatch() override { mPlay.newMatch(); }
     bool holdsTheMatch() const override { return mPlay.holdsTheMatch(); }
+    bool playsOnAnotherComputer() const override { return true; }
 
 private:
     NetworkPlay& mPlay;

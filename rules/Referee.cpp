@@ -154,19 +154,43 @@ void Referee::noteRestartTouch()
     noteBallTouch(mAttackingTeam);
 }
 
+Ogre::Overlay* Referee::show(const std::string& text, const std::string& reasonLine)
+{
+    mAnnouncedText = text;
+    mAnnouncedReason = reasonLine;
+    return app.mHud ? app.mHud->showRefereeMessage(text, reasonLine) : nullptr;
+}
+
 Ogre::Overlay* Referee::announce(const std::string& text)
 {
-    return app.mHud ? app.mHud->showRefereeMessage(text) : nullptr;
+    return show(text, "");
 }
 
 Ogre::Overlay* Referee::announce(const std::string& text, RuleMessages::Reason reason,
                                  const std::string& reasonTeam)
 {
     giveReason(reason, reasonTeam);
-    if (!app.mHud)
-        return nullptr;
-    return app.mHud->showRefereeMessage(
-        text, app.mMessages->reasonText(mReason, mReasonTeam, app.mLanguage));
+    return show(text, app.mMessages->reasonText(mReason, mReasonTeam, app.mLanguage));
+}
+
+std::string Referee::goalScorers() const
+{
+    return mConcededBy == kOpenGL ? kDirectX : kOpenGL;
+}
+
+std::string Referee::ownGoalBy() const
+{
+    const std::string& lastTouch = mLastTouch.empty() ? mAttackingTeam : mLastTouch;
+    return lastTouch == mConcededBy ? mConcededBy : "";
+}
+
+void Referee::announceGoal()
+{
+    const std::string reasonLine =
+        app.mMessages ? app.mMessages->goalReasonText(goalScorers(), ownGoalBy(), app.mLanguage)
+                      : "";
+    if (Ogre::Overlay* box = show(RuleMessages::kGoalText, reasonLine))
+        box->show();
 }
 
 int Referee::shotsLeft() const
@@ -233,13 +257,14 @@ bool Referee::decideAfterShot()
     }
     else if (mGoalLineOut)
     {
-        announce(texts.goalKickText(mAttackingTeam, language));
+        const bool corner = placeGoalLineRestart();
+        announce(corner ? texts.cornerText(mAttackingTeam, language)
+                        : texts.goalKickText(mAttackingTeam, language));
         whistle();
         mEventWhistled = true;
         giveReason(Reason::OutOff, mLastTouch.empty() ? mAttackingTeam : mLastTouch);
-        placeGoalLineRestart();
         turnChanged = outByAttackers();
-        decision = Decision::GoalKick;
+        decision = corner ? Decision::Corner : Decision::GoalKick;
     }
     else if (mSideOut)
     {
@@ -336,12 +361,19 @@ void Referee::announceDecision(Decision decision)
         box = announce(texts.goalKickText(mAttackingTeam, language), mReason, mReasonTeam);
         whistle();
         break;
+    case Decision::Corner:
+        box = announce(texts.cornerText(mAttackingTeam, language), mReason, mReasonTeam);
+        whistle();
+        break;
     case Decision::TurnSwitch:
         box = announce(texts.turnSwitchText(mAttackingTeam, language), mReason, mReasonTeam);
         break;
     case Decision::Question:
-        box = announce(texts.defenceQuestionText(mAttackingTeam, mDefendingTeam, language));
+        // Asked of the defenders: a side played elsewhere shows no buttons,
+        // and the line under the question says who decides.
         Questions::showButtons();
+        box = show(texts.defenceQuestionText(mAttackingTeam, mDefendingTeam, language),
+                   Questions::decidingLine());
         break;
     case Decision::None:
         break;
@@ -358,7 +390,7 @@ void Referee::placeThrowIn()
     mOutPosition = Ogre::Vector3::ZERO;
 }
 
-void Referee::placeGoalLineRestart()
+bool Referee::placeGoalLineRestart()
 {
     Ogre::Vector3 p = mOutPosition;
     // At each end the side whose goal it is defends it: a last touch of its
@@ -369,13 +401,13 @@ void Referee::placeGoalLineRestart()
         const char* owner;
         float sign;
     };
+    bool corner = false;
     for (const End& end : {End{p.z >= kRestartLine, kDirectX, 1.0f},
                            End{p.z <= -kRestartLine, kOpenGL, -1.0f}})
     {
         if (!end.reached)
             continue;
-        const bool corner =
-            mLastTouch == end.owner || (mLastTouch.empty() && mAttackingTeam == end.owner);
+        corner = mLastTouch == end.owner || (mLastTouch.empty() && mAttackingTeam == end.owner);
         if (corner)
         {
             p.z = end.sign * kCornerZ;
@@ -389,4 +421,5 @@ void Referee::placeGoalLineRestart()
     }
     placeBall(p);
     mOutPosition = Ogre::Vector3::ZERO;
+    return corner;
 }

@@ -58,8 +58,9 @@ public:
     // A throw-in: the ball on the side line where it went out, unless it
     // went out beyond a goal line's extension.
     void placeThrowIn();
-    // A corner or a goal kick at the end where the ball went out.
-    void placeGoalLineRestart();
+    // A corner or a goal kick at the end where the ball went out; true for
+    // a corner.
+    bool placeGoalLineRestart();
 
     // Puts a text into the referee's box and hands back the box to show
     // (nothing while the match has no display). A decision carries its
@@ -67,6 +68,15 @@ public:
     Ogre::Overlay* announce(const std::string& text);
     Ogre::Overlay* announce(const std::string& text, RuleMessages::Reason reason,
                             const std::string& reasonTeam);
+    // The goal just scored: the goal cry, and under it the side it counts
+    // for and, when the side that conceded touched the ball last, its own
+    // goal.
+    void announceGoal();
+    // The side the goal counts for, and the side that put the ball into its
+    // own goal ("" unless it did): the ball's last touch decides, the
+    // shooting side's when the ball was touched by nobody.
+    std::string goalScorers() const;
+    std::string ownGoalBy() const;
     // The referee's whistle.
     void whistle();
     // Sends the overview camera back to the side view.
@@ -105,6 +115,10 @@ public:
     std::string mReasonTeam;
     // The side whose goal the ball went into last ("" before any goal).
     std::string mConcededBy;
+    // The last text the referee announced and the line under it, kept with
+    // or without a display.
+    std::string mAnnouncedText;
+    std::string mAnnouncedReason;
     // The shots the attacking side has left in this turn, the running one
     // included: three at the start of a turn, one on its third shot.
     int shotsLeft() const;
@@ -117,6 +131,7 @@ private:
         Foul,
         Outside,
         GoalKick,
+        Corner,
         TurnSwitch,
         Question
     };
@@ -133,4 +148,6 @@ private:
     Decision turnAfterPlay();
     void announceDecision(Decision decision);
     void giveReason(RuleMessages::Reason reason, const std::string& team);
+    // Puts the text and the line under it into the referee's box.
+    Ogre::Overlay* show(const std::string& text, const std::string& reasonLine);
 };

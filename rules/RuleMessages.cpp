@@ -49,6 +49,13 @@ std::string RuleMessages::goalKickText(const std::string& team, const std::strin
     return "PALLA A FONDO CAMPO!\nIl turno passa a\n" + team;
 }
 
+std::string RuleMessages::cornerText(const std::string& team, const std::string& language)
+{
+    if (english(language))
+        return "CORNER!\nTurn switch to " + team + " team";
+    return "CALCIO D'ANGOLO!\nIl turno passa a\n" + team;
+}
+
 std::string RuleMessages::turnSwitchText(const std::string& team, const std::string& language)
 {
     if (english(language))
@@ -140,6 +147,68 @@ std::string RuleMessages::reasonText(Reason reason, const std::string& team,
         break;
     }
     return "";
+}
+
+std::string RuleMessages::goalReasonText(const std::string& scorers, const std::string& ownGoalBy,
+                                         const std::string& language)
+{
+    const bool en = english(language);
+    const std::string goal = (en ? "Goal for " : "Gol per ") + scorers;
+    if (ownGoalBy.empty())
+        return goal;
+    return goal + (en ? ": own goal by " : ": autogol di ") + ownGoalBy;
+}
+
+namespace
+{
+// The words for who plays a side: English, then Italian.
+struct SeatWords
+{
+    Seats::Who who;
+    const char* name[2];
+    const char* turn[2];
+    const char* deciding[2];
+};
+
+const SeatWords kSeatWords[] = {
+    {Seats::Who::kYou, {"You", "Tu"}, {"Your turn", "Tocca a te"}, {"", ""}},
+    {Seats::Who::kComputer,
+     {"Computer", "Computer"},
+     {"Computer's turn", "Tocca al computer"},
+     {"The computer is deciding...", "Il computer sta decidendo..."}},
+    {Seats::Who::kFriend,
+     {"Your friend", "Il tuo amico"},
+     {"Your friend's turn", "Tocca al tuo amico"},
+     {"Your friend is deciding...", "Il tuo amico sta decidendo..."}},
+};
+
+const SeatWords& seatWords(Seats::Who who)
+{
+    for (const SeatWords& words : kSeatWords)
+        if (words.who == who)
+            return words;
+    return kSeatWords[0];
+}
+
+int languageIndex(const std::string& language)
+{
+    return english(language) ? 0 : 1;
+}
+} // namespace
+
+std::string RuleMessages::seatNameText(Seats::Who who, const std::string& language)
+{
+    return seatWords(who).name[languageIndex(language)];
+}
+
+std::string RuleMessages::turnOfText(Seats::Who who, const std::string& language)
+{
+    return seatWords(who).turn[languageIndex(language)];
+}
+
+std::string RuleMessages::decidingText(Seats::Who who, const std::string& language)
+{
+    return seatWords(who).deciding[languageIndex(language)];
 }
 
 std::string RuleMessages::turnLabelText(const std::string& team, const std::string& language)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "match/Seats.h"
+
 #include <string>
 
 // The referee's texts in both languages. Every text is built from fixed
@@ -13,6 +15,9 @@ public:
     std::string foulContactText(const std::string& team, const std::string& language);
     std::string outsideText(const std::string& team, const std::string& language);
     std::string goalKickText(const std::string& team, const std::string& language);
+    // The same restart from the corner flag: the goal kick's text with the
+    // corner's name.
+    std::string cornerText(const std::string& team, const std::string& language);
     std::string turnSwitchText(const std::string& team, const std::string& language);
     std::string defenceQuestionText(const std::string& attacking, const std::string& defending,
                                     const std::string& language);
@@ -39,6 +44,19 @@ public:
         GoalKickOff     // after the goal the named side kicks off
     };
     std::string reasonText(Reason reason, const std::string& team, const std::string& language);
+
+    // The line under the goal cry: the side the goal counts for and, when
+    // the side that conceded touched the ball last, its own goal
+    // (ownGoalBy "" for a goal of the scorers' own).
+    std::string goalReasonText(const std::string& scorers, const std::string& ownGoalBy,
+                               const std::string& language);
+
+    // Who plays a side, against the computer or over the network: its name
+    // on the score board, its turn beside the score, and the line under a
+    // question that a side played elsewhere answers ("" for the player here).
+    std::string seatNameText(Seats::Who who, const std::string& language);
+    std::string turnOfText(Seats::Who who, const std::string& language);
+    std::string decidingText(Seats::Who who, const std::string& language);
 
     // The turn beside the score: whose it is, and how many shots it has
     // left (or that it is a defensive move).

@@ -418,7 +418,8 @@ TEST_F(MediaTest, OverlaysAndTheElementsTheGameLooksUp)
                           "Flickpit/P1", "Flickpit/P2", "Core/AverageFps", "Core/CurrFps",
                           "Core/BestFps", "Core/WorstFps", "Core/NumTris", "Core/DebugText",
                           "Core/NoticeText", "Flickpit/Motivo", "Flickpit/TurnoBox",
-                          "Flickpit/TurnoMaglia", "Flickpit/TurnoSquadra", "Flickpit/TurnoTiri"})
+                          "Flickpit/TurnoMaglia", "Flickpit/TurnoSquadra", "Flickpit/TurnoTiri",
+                          "Flickpit/ChiDirectX", "Flickpit/ChiOpenGL"})
         EXPECT_TRUE(overlays().hasOverlayElement(e)) << e;
     for (const char* e : kPlayersScreenPieces)
         EXPECT_TRUE(overlays().hasOverlayElement(e)) << e;

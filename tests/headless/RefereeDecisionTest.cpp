@@ -4,7 +4,9 @@
 #include "match/MatchState.h"
 #include "match/Rendering.h"
 #include "match/Roster.h"
+#include "match/Seats.h"
 #include "match/SelectedFigure.h"
+#include "match/SideController.h"
 #include "motion/MotionDriver.h"
 #include "motion/MovingBody.h"
 #include "motion/SynchronizedMovement.h"
@@ -14,6 +16,9 @@
 #include "tests/support/ManualClock.h"
 
 #include <Ogre.h>
+
+#include <cmath>
+#include <string>
 
 namespace
 {
@@ -356,4 +361,173 @@ TEST_F(RefereeDecisionTest, TheEndOfADefensiveMove)
         EXPECT_EQ(referee.mReasonTeam, contact ? "Direct-X" : "") << contact;
         moved->setPosition(from);
     }
+}
+
+// The ball over a goal line: at the end of the side that touched it last a
+// corner, else a goal kick, announced as such in both languages with the
+// reason under it.
+TEST_F(RefereeDecisionTest, AGoalLineOutIsAnnouncedAsACornerOrAGoalKick)
+{
+    struct Case
+    {
+        const char* what;
+        Ogre::Vector3 out;
+        const char* lastTouch;
+        bool corner;
+        const char* attackingAfter;
+    };
+    const Case cases[] = {
+        {"the defenders behind their own goal line: corner", {20, 1600, 46}, "Direct-X", true,
+         "OpenGL"},
+        {"the attackers behind the defenders' goal line: goal kick", {-20, 1600, 46}, "OpenGL",
+         false, "Direct-X"},
+        {"the attackers behind their own goal line: corner", {20, 1600, -46}, "OpenGL", true,
+         "Direct-X"},
+        {"the defenders behind the attackers' goal line: goal kick", {-20, 1600, -46},
+         "Direct-X", false, "OpenGL"},
+    };
+    RuleMessages& texts = messages;
+    for (const char* language : {"ENG", "ITA"})
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::string(c.what) + " " + language);
+            app.mLanguage = language;
+            referee = Referee();
+            referee.mFirstTouch = "OpenGL";
+            referee.mLastTouch = c.lastTouch;
+            referee.mGoalLineOut = true;
+            referee.mOutPosition = c.out;
+            endMotion();
+            ASSERT_EQ(referee.getAttackingTeam(), c.attackingAfter);
+            const std::string expected = c.corner
+                                             ? texts.cornerText(c.attackingAfter, language)
+                                             : texts.goalKickText(c.attackingAfter, language);
+            EXPECT_EQ(referee.mAnnouncedText, expected);
+            EXPECT_EQ(std::abs(ball()->getPosition().z), c.corner ? 44.8f : 37.8f);
+            EXPECT_EQ(referee.mAnnouncedReason,
+                      texts.reasonText(RuleMessages::Reason::OutOff, c.lastTouch, language));
+        }
+}
+
+// A goal: the line under the cry names the side it counts for; when the
+// side whose goal it is touched the ball last, it says it was an own goal.
+// With no touch recorded the shooting side's shot went in.
+TEST_F(RefereeDecisionTest, AGoalNamesTheScorersAndAnOwnGoalSaysSo)
+{
+    struct Case
+    {
+        const char* what;
+        float goalZ; // Direct-X's goal at +z, OpenGL's at -z
+        const char* attacking;
+        const char* lastTouch;
+        const char* scorers;
+        const char* ownGoalBy;
+        const char* english;
+        const char* italian;
+    };
+    const Case cases[] = {
+        {"OpenGL's shot into Direct-X's goal", 46, "OpenGL", "OpenGL", "OpenGL", "",
+         "Goal for OpenGL", "Gol per OpenGL"},
+        {"a Direct-X defender deflects it into its own goal", 46, "OpenGL", "Direct-X", "OpenGL",
+         "Direct-X", "Goal for OpenGL: own goal by Direct-X",
+         "Gol per OpenGL: autogol di Direct-X"},
+        {"OpenGL puts it into its own goal", -46, "OpenGL", "OpenGL", "Direct-X", "OpenGL",
+         "Goal for Direct-X: own goal by OpenGL", "Gol per Direct-X: autogol di OpenGL"},
+        {"Direct-X's shot into OpenGL's goal", -46, "Direct-X", "Direct-X", "Direct-X", "",
+         "Goal for Direct-X", "Gol per Direct-X"},
+        {"no touch: the shooters' ball into the other goal", -46, "Direct-X", "", "Direct-X", "",
+         "Goal for Direct-X", "Gol per Direct-X"},
+        {"no touch: the shooters' ball into their own goal", 46, "Direct-X", "", "OpenGL",
+         "Direct-X", "Goal for OpenGL: own goal by Direct-X",
+         "Gol per OpenGL: autogol di Direct-X"},
+    };
+    gamePhase = GamePhase::kShot;
+    timeStep = 1.0;
+    for (const Case& c : cases)
+        for (const char* language : {"ENG", "ITA"})
+        {
+            SCOPED_TRACE(std::string(c.what) + " " + language);
+            app.mLanguage = language;
+            referee = Referee();
+            if (std::string(c.attacking) == "Direct-X")
+                referee.swapTurn();
+            referee.mLastTouch = c.lastTouch;
+            ball()->setSpeed(0);
+            ball()->setPosition(Ogre::Vector3(0, 1600, c.goalZ));
+            ball()->step();
+            ASSERT_EQ(referee.getGoalState(), 1);
+            EXPECT_EQ(referee.goalScorers(), c.scorers);
+            EXPECT_EQ(referee.ownGoalBy(), c.ownGoalBy);
+            EXPECT_EQ(std::string(c.scorers) == "OpenGL" ? referee.mScoreOpenGL
+                                                         : referee.mScoreDirectX,
+                      1);
+            EXPECT_EQ(referee.mAnnouncedText, RuleMessages::kGoalText);
+            EXPECT_EQ(referee.mAnnouncedReason,
+                      std::string(language) == "ENG" ? c.english : c.italian);
+        }
+}
+
+namespace
+{
+// A side seated elsewhere that never answers: the question stays open.
+struct SilentSide : SideController
+{
+    explicit SilentSide(bool remote) : remote(remote) {}
+    void afterTick() override {}
+    bool playsOnAnotherComputer() const override { return remote; }
+    bool remote;
+};
+} // namespace
+
+// The defensive question asked of a side the computer or the other
+// computer plays: the line under it says that side is deciding; asked of
+// the player here it has no such line. The goalkeeper question likewise,
+// asked of the attacking side.
+TEST_F(RefereeDecisionTest, AQuestionForASidePlayedElsewhereSaysWhoDecides)
+{
+    SilentSide computer(false);
+    SilentSide otherComputer(true);
+    struct Case
+    {
+        const char* what;
+        SideController* defenders;
+        const char* english;
+        const char* italian;
+    };
+    const Case cases[] = {
+        {"the player here", nullptr, "", ""},
+        {"the computer", &computer, "The computer is deciding...", "Il computer sta decidendo..."},
+        {"the other computer", &otherComputer, "Your friend is deciding...",
+         "Il tuo amico sta decidendo..."},
+    };
+    Seats seats;
+    app.mSeats = &seats;
+    for (const Case& c : cases)
+        for (const char* language : {"ENG", "ITA"})
+        {
+            SCOPED_TRACE(std::string(c.what) + " " + language);
+            app.mLanguage = language;
+            const std::string expected = std::string(language) == "ENG" ? c.english : c.italian;
+            seats.seat("OpenGL", nullptr);
+            seats.seat("Direct-X", c.defenders);
+            Questions::hideButtons();
+            referee = Referee();
+            referee.mFirstTouch = referee.mLastTouch = "OpenGL";
+            endMotion();
+            ASSERT_TRUE(Questions::isOpen());
+            EXPECT_EQ(Questions::askedSide(), "Direct-X");
+            EXPECT_EQ(referee.mAnnouncedText,
+                      messages.defenceQuestionText("OpenGL", "Direct-X", language));
+            EXPECT_EQ(referee.mAnnouncedReason, expected);
+
+            // The goalkeeper question is the attacking side's.
+            Questions::hideButtons();
+            seats.seat("Direct-X", nullptr);
+            seats.seat("OpenGL", c.defenders);
+            gamePhase = GamePhase::kKeeperQuestion;
+            EXPECT_EQ(Questions::askedSide(), "OpenGL");
+            EXPECT_EQ(Questions::decidingLine(), expected);
+        }
+    Questions::hideButtons();
+    seats.seat("OpenGL", nullptr);
 }

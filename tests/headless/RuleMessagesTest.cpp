@@ -29,6 +29,8 @@ const TextCase kTexts[] = {
      "OUTSIDE!\nTurn switch to\nDirect-X team", "RIMESSA LATERALE\nIl turno passa a\nDirect-X"},
     {"goal kick", [](RuleMessages& m, const std::string& l) { return m.goalKickText("OpenGL", l); },
      "GOAL-KICK!\nTurn switch to OpenGL team", "PALLA A FONDO CAMPO!\nIl turno passa a\nOpenGL"},
+    {"corner", [](RuleMessages& m, const std::string& l) { return m.cornerText("Direct-X", l); },
+     "CORNER!\nTurn switch to Direct-X team", "CALCIO D'ANGOLO!\nIl turno passa a\nDirect-X"},
     {"turn switch",
      [](RuleMessages& m, const std::string& l) { return m.turnSwitchText("Direct-X", l); },
      "TURN SWITCH!\nCurrent turn is for\nDirect-X team", "CAMBIO TURNO!\nDirect-X in attacco"},
@@ -121,4 +123,63 @@ TEST(RuleMessagesTest, ReasonsAndTurnTextsInBothLanguages)
     EXPECT_EQ(messages.shotsLeftText(2, "ITA"), "Tiri rimasti: 2");
     EXPECT_EQ(messages.defensiveMoveLabelText("ENG"), "Defensive move");
     EXPECT_EQ(messages.defensiveMoveLabelText("ITA"), "Mossa difensiva");
+}
+
+// The line under the goal cry, and the words for who plays a side against
+// the computer or over the network, in both languages.
+TEST(RuleMessagesTest, GoalLinesAndWhoPlaysInBothLanguages)
+{
+    RuleMessages messages;
+    struct Goal
+    {
+        const char* scorers;
+        const char* ownGoalBy;
+        const char* english;
+        const char* italian;
+    };
+    const Goal goals[] = {
+        {"OpenGL", "", "Goal for OpenGL", "Gol per OpenGL"},
+        {"Direct-X", "", "Goal for Direct-X", "Gol per Direct-X"},
+        {"OpenGL", "Direct-X", "Goal for OpenGL: own goal by Direct-X",
+         "Gol per OpenGL: autogol di Direct-X"},
+        {"Direct-X", "OpenGL", "Goal for Direct-X: own goal by OpenGL",
+         "Gol per Direct-X: autogol di OpenGL"},
+    };
+    for (const Goal& g : goals)
+    {
+        EXPECT_EQ(messages.goalReasonText(g.scorers, g.ownGoalBy, "ENG"), g.english);
+        EXPECT_EQ(messages.goalReasonText(g.scorers, g.ownGoalBy, "ITA"), g.italian);
+        // One line, narrow enough for the referee's box.
+        EXPECT_LE(std::string(g.english).size(), 42u);
+        EXPECT_LE(std::string(g.italian).size(), 42u);
+    }
+
+    using Who = Seats::Who;
+    struct Seat
+    {
+        Who who;
+        const char* name[2];
+        const char* turn[2];
+        const char* deciding[2];
+    };
+    const Seat seats[] = {
+        {Who::kYou, {"You", "Tu"}, {"Your turn", "Tocca a te"}, {"", ""}},
+        {Who::kComputer,
+         {"Computer", "Computer"},
+         {"Computer's turn", "Tocca al computer"},
+         {"The computer is deciding...", "Il computer sta decidendo..."}},
+        {Who::kFriend,
+         {"Your friend", "Il tuo amico"},
+         {"Your friend's turn", "Tocca al tuo amico"},
+         {"Your friend is deciding...", "Il tuo amico sta decidendo..."}},
+    };
+    const char* const languages[] = {"ENG", "ITA"};
+    for (const Seat& seat : seats)
+        for (int l = 0; l < 2; ++l)
+        {
+            SCOPED_TRACE(seat.name[l]);
+            EXPECT_EQ(messages.seatNameText(seat.who, languages[l]), seat.name[l]);
+            EXPECT_EQ(messages.turnOfText(seat.who, languages[l]), seat.turn[l]);
+            EXPECT_EQ(messages.decidingText(seat.who, languages[l]), seat.deciding[l]);
+        }
 }

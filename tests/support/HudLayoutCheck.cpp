@@ -24,7 +24,8 @@ const Box kHudBoxes[] = {
     {"Flickpit/Main",
      {"Flickpit/AnotherPanel", "Flickpit/Nome", "Flickpit/Squadra", "Flickpit/Ruolo"}},
     {"Flickpit/ArbitroBox", {"Flickpit/ArbitroFoto", "Flickpit/Descrizione", "Flickpit/Motivo"}},
-    {"Flickpit/Tabellone", {"Flickpit/P1", "Flickpit/P2"}},
+    {"Flickpit/Tabellone",
+     {"Flickpit/P1", "Flickpit/P2", "Flickpit/ChiDirectX", "Flickpit/ChiOpenGL"}},
     {"Flickpit/TurnoBox", {"Flickpit/TurnoMaglia", "Flickpit/TurnoSquadra", "Flickpit/TurnoTiri"}},
 };
 

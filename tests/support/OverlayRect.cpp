@@ -60,6 +60,12 @@ OverlayRect OverlayRect::of(const std::string& name)
     {
         const float letter = pixels ? text->getCharHeight() : text->getCharHeight() * viewHeight;
         const Ogre::Vector2 lines = linesSize(*text, letter);
+        // A centred text stands around its left edge, a right-aligned one
+        // before it.
+        if (text->getAlignment() == Ogre::TextAreaOverlayElement::Center)
+            r.left -= lines.x / 2;
+        else if (text->getAlignment() == Ogre::TextAreaOverlayElement::Right)
+            r.left -= lines.x;
         r.right = r.left + lines.x;
         r.bottom = r.top + lines.y;
     }

@@ -19,6 +19,8 @@
 #include "tests/support/WindowedGame.h"
 
 #include <Ogre.h>
+#include <Overlay/OgreOverlayElement.h>
+#include <Overlay/OgreOverlayManager.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -204,6 +206,11 @@ TEST_F(ComputerFromTheStartScreensTest, ChoosingTheComputerSeatsItForTheOtherSid
     EXPECT_EQ(app.mSeats->controllerOf("OpenGL"), app.mComputer);
     EXPECT_EQ(app.mSeats->controllerOf("Direct-X"), nullptr);
     EXPECT_FALSE(app.mSeats->localPlayerMayAct());
+    // The score board and the turn box say which side is whose.
+    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+    EXPECT_EQ(overlays.getOverlayElement("Flickpit/ChiDirectX")->getCaption(), "You");
+    EXPECT_EQ(overlays.getOverlayElement("Flickpit/ChiOpenGL")->getCaption(), "Computer");
+    EXPECT_EQ(overlays.getOverlayElement("Flickpit/TurnoSquadra")->getCaption(), "Computer's turn");
     saveScreenshot("computer-chosen-kickoff");
 
     // The player's F3 on the computer's move changes nothing.

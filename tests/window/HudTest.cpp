@@ -4,6 +4,8 @@
 #include "app/Application.h"
 #include "hud/Hud.h"
 #include "match/Roster.h"
+#include "match/Seats.h"
+#include "match/SideController.h"
 #include "rules/Referee.h"
 #include "rules/RuleMessages.h"
 #include "tests/support/HudLayoutCheck.h"
@@ -16,6 +18,7 @@
 #include <Overlay/OgreOverlayManager.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -54,7 +57,8 @@ std::vector<std::string> everyRefereeText()
             const char* other = std::string(t) == kTeams[0] ? kTeams[1] : kTeams[0];
             for (const std::string& text :
                  {m.kickOffText(t, l), m.foulText(t, l), m.foulContactText(t, l),
-                  m.outsideText(t, l), m.goalKickText(t, l), m.turnSwitchText(t, l),
+                  m.outsideText(t, l), m.goalKickText(t, l), m.cornerText(t, l),
+                  m.turnSwitchText(t, l),
                   m.defenceQuestionText(t, other, l), m.attackTurnText(t, l),
                   m.chooseDefenderText(t, l)})
                 texts.push_back(text);
@@ -65,6 +69,15 @@ std::vector<std::string> everyRefereeText()
     }
     return texts;
 }
+
+// A side played by the computer or at the other computer, for its names.
+struct SideSeatedElsewhere : SideController
+{
+    explicit SideSeatedElsewhere(bool remote) : remote(remote) {}
+    void afterTick() override {}
+    bool playsOnAnotherComputer() const override { return remote; }
+    bool remote;
+};
 
 float aspect(const std::string& name)
 {
@@ -104,6 +117,8 @@ private:
 // their shape. The ceremony's banner and cup likewise.
 TEST_F(HudTest, TheHudFitsWindowsOfEveryShape)
 {
+    SideSeatedElsewhere computer(false);
+    SideSeatedElsewhere friendsComputer(true);
     app.mStartOverlay->hide();
     const std::vector<std::string> refereeTexts = everyRefereeText();
     const float cardAspect = 250.0f / 84.0f;
@@ -161,7 +176,7 @@ TEST_F(HudTest, TheHudFitsWindowsOfEveryShape)
                 app.mLanguage = l;
                 for (const std::string& decision :
                      {m.foulText(t, l), m.foulContactText(t, l), m.outsideText(t, l),
-                      m.goalKickText(t, l), m.turnSwitchText(t, l)})
+                      m.goalKickText(t, l), m.cornerText(t, l), m.turnSwitchText(t, l)})
                     for (Reason reason :
                          {Reason::NoTouch, Reason::OpponentsLast, Reason::ThirdShot, Reason::OutOff,
                           Reason::FoulBy, Reason::DefenceFoulBy, Reason::GoalConceded,
@@ -179,6 +194,38 @@ TEST_F(HudTest, TheHudFitsWindowsOfEveryShape)
                     app.mHud->showTurn(t, shots, shots > Referee::kShotsPerTurn);
                     window.draw();
                     HudLayoutCheck::expectHudFits(window.name() + ", turn of " + t + " " + l);
+                }
+                // Texts of five lines with a line under them: the goal cry
+                // with who scored, the questions a side played elsewhere
+                // answers.
+                const char* other = std::string(t) == kTeams[0] ? kTeams[1] : kTeams[0];
+                const std::pair<std::string, std::string> underFiveLines[] = {
+                    {RuleMessages::kGoalText, m.goalReasonText(t, other, l)},
+                    {m.defenceQuestionText(other, t, l), m.decidingText(Seats::Who::kFriend, l)},
+                    {m.keeperQuestionText(l), m.decidingText(Seats::Who::kComputer, l)}};
+                for (const auto& shown : underFiveLines)
+                {
+                    app.mHud->fitToWindow(size.width, size.height);
+                    app.mHud->showRefereeMessage(shown.first, shown.second);
+                    window.draw();
+                    HudLayoutCheck::expectHudFits(window.name() + ", referee: " + shown.first +
+                                                  " / " + shown.second);
+                }
+                // Who plays each side, against the computer and over the
+                // network, on the score board and in the turn box.
+                for (SideController* elsewhere : {&computer, &friendsComputer})
+                {
+                    app.mSeats->seat(other, elsewhere);
+                    for (const char* turn : kTeams)
+                    {
+                        app.mHud->fitToWindow(size.width, size.height);
+                        app.mHud->updateScore(1, 2);
+                        app.mHud->showTurn(turn, 1, false);
+                        window.draw();
+                        HudLayoutCheck::expectHudFits(window.name() + ", seats, turn of " + turn +
+                                                      " " + l);
+                    }
+                    app.mSeats->seat(other, nullptr);
                 }
             }
         app.mHud->showRefereeMessage(m.turnSwitchText("OpenGL", "ITA"),

@@ -16,6 +16,7 @@
 #include "rules/Referee.h"
 #include "rules/RuleMessages.h"
 #include "sound/SoundManager.h"
+#include "tests/support/HudLayoutCheck.h"
 #include "tests/support/WindowedGame.h"
 
 #include <CEGUI/CEGUI.h>
@@ -38,6 +39,12 @@ Ogre::OverlayManager& overlays()
 std::string refereeText()
 {
     return overlays().getOverlayElement("Flickpit/Descrizione")->getCaption();
+}
+
+// The line under the referee's text: a decision's reason, who scored.
+std::string reasonLine()
+{
+    return overlays().getOverlayElement("Flickpit/Motivo")->getCaption();
 }
 
 bool refereeBoxShown()
@@ -98,6 +105,7 @@ TEST_F(RulesTest, AGoalCountsOnceForTheScoringSideAndTheOtherSideKicksOff)
     EXPECT_EQ(referee().mScoreOpenGL, 1);
     EXPECT_EQ(referee().mScoreDirectX, 0);
     EXPECT_EQ(refereeText(), RuleMessages::kGoalText);
+    EXPECT_EQ(reasonLine(), "Goal for OpenGL");
     EXPECT_TRUE(refereeBoxShown());
     EXPECT_EQ(overlays().getOverlayElement("Flickpit/P1")->getMaterialName(), "Score/Zero");
     EXPECT_EQ(overlays().getOverlayElement("Flickpit/P2")->getMaterialName(), "Score/Uno");
@@ -134,6 +142,51 @@ TEST_F(RulesTest, AGoalCountsOnceForTheScoringSideAndTheOtherSideKicksOff)
     EXPECT_FALSE(matchOver);
     // The camera flight home runs on: no simulation time is owed.
     ASSERT_TRUE(renderUntil([] { return gamePhase == GamePhase::kChooseFigure; }));
+}
+
+// A Direct-X defender's touch sends the ball into Direct-X's own goal: the
+// goal is OpenGL's, and the line under the cry says whose own goal it was
+// (here in Italian).
+TEST_F(RulesTest, AnOwnGoalSaysSoUnderTheGoalCry)
+{
+    app.mLanguage = "ITA";
+    match().mfPortiere->setPosition(Ogre::Vector3(25, 50, 38));
+    shootBall(Ogre::Vector3(0, 1600, 40), Ogre::Vector3(0, 0, 1), 2.0f);
+    referee().noteBallTouch("OpenGL");
+    referee().noteBallTouch("Direct-X");
+    ASSERT_TRUE(renderUntil([&] { return referee().getGoalState() != 0; }));
+    ASSERT_TRUE(renderFrames(3));
+    EXPECT_EQ(referee().mScoreOpenGL, 1);
+    EXPECT_EQ(refereeText(), RuleMessages::kGoalText);
+    EXPECT_EQ(reasonLine(), "Gol per OpenGL: autogol di Direct-X");
+    EXPECT_TRUE(refereeBoxShown());
+    HudLayoutCheck::expectHudFits("own goal");
+    saveScreenshot("rules-own-goal-ita");
+}
+
+// The ball goes over Direct-X's goal line off a Direct-X defender, away
+// from the goal: a corner for OpenGL, announced as one, with the ball on
+// the corner flag and the reason under the text.
+TEST_F(RulesTest, ACornerIsAnnouncedAsACorner)
+{
+    const int before = whistles();
+    shootBall(Ogre::Vector3(30, 1600, 40), Ogre::Vector3(0, 0, 1), 1.5f);
+    ASSERT_TRUE(renderUntil([&] { return referee().mGoalLineOut; }));
+    referee().noteBallTouch("OpenGL");
+    referee().noteBallTouch("Direct-X");
+    ASSERT_TRUE(shotIsOver());
+    EXPECT_EQ(whistles() - before, 2);
+    EXPECT_EQ(referee().getAttackingTeam(), "OpenGL");
+    EXPECT_EQ(refereeText(), "CORNER!\nTurn switch to OpenGL team");
+    EXPECT_EQ(reasonLine(), "The ball went out off Direct-X");
+    EXPECT_TRUE(refereeBoxShown());
+    const Ogre::Vector3 ballAt = match().mBall->getNode()->getPosition();
+    EXPECT_FLOAT_EQ(ballAt.x, 41.8f);
+    EXPECT_FLOAT_EQ(ballAt.z, 44.8f);
+    EXPECT_EQ(app.mSelection->getBody(), match().mBall) << "the corner is taken with the ball";
+    saveScreenshot("rules-corner");
+    ASSERT_TRUE(renderUntil([] { return gamePhase == GamePhase::kAim; }));
+    saveScreenshot("rules-corner-kick");
 }
 
 // The window answers during the goal pause: Escape brings the menu, under

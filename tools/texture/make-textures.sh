@@ -327,15 +327,16 @@ card() {
 }
 
 scoreboard() {
-    # "squadre.png": the score board; the digits sit under the team names.
-    $IM -size 260x96 xc:none \
-        -fill '#0b1226e6' -draw "roundrectangle 1,1 258,94 12,12" \
-        -fill none -stroke '#ffd23a' -strokewidth 2 -draw "roundrectangle 2,2 257,93 11,11" \
+    # "squadre.png": the score board; under each team name a line for who
+    # plays it (the player, the computer, the friend), then the digits.
+    $IM -size 260x116 xc:none \
+        -fill '#0b1226e6' -draw "roundrectangle 1,1 258,114 12,12" \
+        -fill none -stroke '#ffd23a' -strokewidth 2 -draw "roundrectangle 2,2 257,113 11,11" \
         -stroke none -fill "$AWAY1" -draw "roundrectangle 12,6 120,26 5,5" \
         -fill "$HOME2" -draw "roundrectangle 140,6 248,26 5,5" \
         -font "$BOLD" -pointsize 15 -fill white -gravity north \
         -annotate -64+8 'Direct-X' -annotate +64+8 'OpenGL' \
-        -font "$BOLD" -pointsize 46 -fill '#ffd23a' -gravity center -annotate +0+10 ':' \
+        -font "$BOLD" -pointsize 46 -fill '#ffd23a' -gravity center -annotate +0+19 ':' \
         "${STRIP[@]}" PNG32:"$OUT/squadre.png"
 }
 
