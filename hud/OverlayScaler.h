@@ -39,8 +39,8 @@ public:
     void add(const Ogre::Overlay* overlay);
 
     // Lays every overlay taken in out for a window of this size; measures
-    // in pixels are made `smaller` times smaller still (1: their size).
-    void fitTo(unsigned width, unsigned height, float smaller = 1.0f) const;
+    // in pixels are multiplied by `size` as well (1: their own size).
+    void fitTo(unsigned width, unsigned height, float size = 1.0f) const;
 
 private:
     struct Layout

@@ -8,7 +8,6 @@
 
 #include <Ogre.h>
 
-#include <algorithm>
 
 namespace
 {
