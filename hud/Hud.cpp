@@ -139,7 +139,7 @@ Hud::Hud()
         for (const Ogre::OverlayContainer* container : overlay->get2DElements())
             made.containers.push_back(container->getName());
         mMatchOverlays.push_back(made);
-        mScaler.add(overlay);
+        mMatchScaler.add(overlay);
     }
     for (const char* name : kCeremonyOverlays)
         mScaler.add(overlayNamed(name));
@@ -155,14 +155,24 @@ void Hud::fitToWindow(unsigned width, unsigned height)
     mWidth = width;
     mHeight = height;
     mScaler.fitTo(width, height);
+    mMatchScaler.fitTo(width, height, mMatchSize);
     placeReason();
+}
+
+void Hud::drawSmaller(bool smaller)
+{
+    const float size = smaller ? kSmallerSize : 1.0f;
+    if (size == mMatchSize)
+        return;
+    mMatchSize = size;
+    fitToWindow(mWidth, mHeight);
 }
 
 void Hud::placeReason()
 {
     if (!overlays().hasOverlayElement("Flickpit/Motivo"))
         return;
-    const float factor = OverlayScaler::factorFor(mWidth, mHeight);
+    const float factor = OverlayScaler::factorFor(mWidth, mHeight) * mMatchSize;
     const float top = kRefereeTextTop + mRefereeLines * kRefereeLineHeight + kReasonGap;
     element("Flickpit/Motivo")->setTop(top * factor);
     const float height =

@@ -26,6 +26,14 @@ public:
     // this size; the constructor does it for the game's window.
     void fitToWindow(unsigned width, unsigned height);
 
+    // Seen from above (the view of F5) the pitch fills the window, and
+    // from the player camera the power bar spans it: there the boxes of the
+    // match are drawn smaller, in the corners and over the top edge, so
+    // that they hide no figure and no part of the bar; otherwise at their
+    // size.
+    void drawSmaller(bool smaller);
+    static constexpr float kSmallerSize = 0.65f;
+
     // Takes in another overlay laid out for 1024 x 768 (hud/OverlayScaler.h)
     // and fits it to the window now and at every later fitToWindow.
     void scaleWithWindow(const Ogre::Overlay* overlay);
@@ -91,6 +99,10 @@ private:
     };
 
     OverlayScaler mScaler;
+    // The card, the referee's box, the score and the turn box, which the
+    // view from above and the aim draw smaller.
+    OverlayScaler mMatchScaler;
+    float mMatchSize = 1.0f;
     std::vector<MatchOverlay> mMatchOverlays;
     unsigned mWidth = unsigned(OverlayScaler::kLayoutWidth);
     unsigned mHeight = unsigned(OverlayScaler::kLayoutHeight);

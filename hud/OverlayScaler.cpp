@@ -44,9 +44,9 @@ void OverlayScaler::addElement(Ogre::OverlayElement* element, bool topLevel)
             addElement(child.second, false);
 }
 
-void OverlayScaler::fitTo(unsigned width, unsigned height) const
+void OverlayScaler::fitTo(unsigned width, unsigned height, float size) const
 {
-    const float factor = factorFor(width, height);
+    const float factor = factorFor(width, height) * size;
     const Frame frame = frameFor(width, height);
     Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
     for (const Layout& layout : mLayouts)

@@ -38,8 +38,9 @@ public:
     // them; call before the overlay is first fitted.
     void add(const Ogre::Overlay* overlay);
 
-    // Lays every overlay taken in out for a window of this size.
-    void fitTo(unsigned width, unsigned height) const;
+    // Lays every overlay taken in out for a window of this size; measures
+    // in pixels are multiplied by `size` as well (1: their own size).
+    void fitTo(unsigned width, unsigned height, float size = 1.0f) const;
 
 private:
     struct Layout

@@ -4,6 +4,8 @@
 
 #include "app/Application.h"
 #include "hud/Hud.h"
+#include "input/AimPointer.h"
+#include "input/ClearView.h"
 #include "input/AimLine.h"
 #include "input/Keyboard.h"
 #include "match/GamePhase.h"
@@ -64,9 +66,16 @@ void tieBody(const std::string& entityName, MovingBody* body)
     scene()->getEntity(entityName)->getUserObjectBindings().setUserAny(Ogre::Any(body));
 }
 
+// The white ambient light the match is drawn in.
+const Ogre::ColourValue kMatchAmbient(1, 1, 1, 1);
+
 // The one light besides the white ambient: a soft sun from the home end.
+// Emptying the scene (the ceremony, a rematch) puts the engine's ambient
+// light out, and the ball, the one lit body, would be drawn black: every
+// new scene is lit white again, as the first.
 void createLight()
 {
+    scene()->setAmbientLight(kMatchAmbient);
     Ogre::Light* light = scene()->createLight("luce1");
     light->setType(Ogre::Light::LT_DIRECTIONAL);
 #pragma GCC diagnostic push
@@ -75,6 +84,15 @@ void createLight()
 #pragma GCC diagnostic pop
     light->setDiffuseColour(Ogre::ColourValue(0.25f, 0.25f, 0.25f, 1));
     light->setSpecularColour(Ogre::ColourValue(0.2f, 0.2f, 0.2f, 1));
+}
+// The overview camera looks (nearly) straight down on the pitch: the view
+// of F5, or a glide ending there.
+constexpr float kStraightDown = 0.95f;
+
+bool seenFromAbove()
+{
+    return app.mViewport && app.mCamera && app.mViewport->getCamera() == app.mCamera &&
+           app.mCamera->getDerivedDirection().y < -kStraightDown;
 }
 } // namespace
 
@@ -225,6 +243,10 @@ bool Rendering::frameStarted(const Ogre::FrameEvent&)
     // which the window's edge does not stop.
     PointerMode::setRelative(gamePhase == GamePhase::kAim ||
                              gamePhase == GamePhase::kPlaceKeeper);
+    AimPointer::follow();
+    ClearView::follow();
+    if (app.mHud)
+        app.mHud->drawSmaller(seenFromAbove() || ClearView::isAiming());
     return true;
 }
 
