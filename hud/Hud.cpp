@@ -70,7 +70,8 @@ const char* shirtMaterial(const std::string& team)
 }
 
 // Shown at the end of the match, over the empty pitch.
-const char* const kCeremonyOverlays[] = {"Flickpit/Final1", "Flickpit/Final2", "Flickpit/Coppa"};
+const char* const kCeremonyOverlays[] = {"Flickpit/Final1", "Flickpit/Final2", "Flickpit/Coppa",
+                                         "Flickpit/Risultato"};
 
 // The start screens' pictures: whole and unstretched in a window of any
 // shape.
@@ -163,6 +164,12 @@ bool Hud::isKeyLineVisible() const
 bool Hud::keyLineContains(float x, float y) const
 {
     return isKeyLineVisible() && element(kKeyLineBox)->contains(x, y);
+}
+
+void Hud::showFinalScore(const std::string& text)
+{
+    element("Flickpit/Risultato/Testo")->setCaption(text);
+    overlayNamed("Flickpit/Risultato")->show();
 }
 
 void Hud::hideCeremony()
