@@ -6,6 +6,7 @@
 #include "app/MenuTexts.h"
 #include "app/OptionsScreen.h"
 #include "app/Rematch.h"
+#include "app/StartScreens.h"
 #include "hud/Hud.h"
 #include "input/Keyboard.h"
 #include "match/GamePhase.h"
@@ -40,7 +41,8 @@ Ogre::OverlayElement* barOf(int line)
 }
 
 const MenuTexts::Text kLines[] = {MenuTexts::kGoOn, MenuTexts::kOptions, MenuTexts::kRematch,
-                                  MenuTexts::kQuit};
+                                  MenuTexts::kStartScreens, MenuTexts::kQuit};
+static_assert(sizeof(kLines) / sizeof(kLines[0]) == MatchMenu::kLineCount, "a text a line");
 // While a question is asked, the first two lines are its answers.
 constexpr int kYesLine = 0;
 constexpr int kNoLine = 1;
@@ -69,7 +71,7 @@ void MatchMenu::open()
     }
     mPausedPhase = gamePhase;
     mChosen = kGoOn;
-    mAsking = false;
+    mAsked = -1;
     // The buttons of a question of the match wait under the menu.
     mButtonsWereShown = answerButtonsShown();
     showAnswerButtons(false);
@@ -88,7 +90,7 @@ void MatchMenu::keyPressed(int key, char ch)
     if (ch == 'y' || ch == 'n')
     {
         if (isAsking())
-            answerRematch(ch == 'y');
+            answer(ch == 'y');
         else if (ch == 'y')
             quit();
         else
@@ -145,7 +147,7 @@ void MatchMenu::pick(int line)
     mChosen = line;
     if (isAsking())
     {
-        answerRematch(line == kYesLine);
+        answer(line == kYesLine);
         return;
     }
     switch (line)
@@ -158,10 +160,8 @@ void MatchMenu::pick(int line)
         app.mOptionsScreen->open(GamePhase::kMatchMenu);
         break;
     case kRematch:
-        mAsking = true;
-        // NO is lit first: a Return too many changes nothing.
-        mChosen = kNoLine;
-        showLines();
+    case kStartScreens:
+        ask(line);
         break;
     case kQuit:
         quit();
@@ -171,13 +171,28 @@ void MatchMenu::pick(int line)
     }
 }
 
-void MatchMenu::answerRematch(bool yes)
+void MatchMenu::ask(int line)
 {
-    mAsking = false;
+    mAsked = line;
+    // NO is lit first: a Return too many changes nothing.
+    mChosen = kNoLine;
+    showLines();
+}
+
+void MatchMenu::answer(bool yes)
+{
+    const int asked = mAsked;
+    mAsked = -1;
     if (!yes)
     {
-        mChosen = kRematch;
+        mChosen = asked;
         showLines();
+        return;
+    }
+    if (asked == kStartScreens)
+    {
+        hide();
+        StartScreens::backFromMatch();
         return;
     }
     if (app.mNetwork)
@@ -211,15 +226,18 @@ void MatchMenu::goOn()
 
 void MatchMenu::hide()
 {
-    mOverlay->hide();
-    mAsking = false;
+    if (mOverlay)
+        mOverlay->hide();
+    mAsked = -1;
 }
 
 void MatchMenu::showLines()
 {
     const std::string& language = app.mLanguage;
     const bool asking = isAsking();
-    const MenuTexts::Text title = asking ? MenuTexts::kRematchQuestion : MenuTexts::kMenuTitle;
+    const MenuTexts::Text title = !asking                 ? MenuTexts::kMenuTitle
+                                  : mAsked == kStartScreens ? MenuTexts::kStartScreensQuestion
+                                                            : MenuTexts::kRematchQuestion;
     element("Flickpit/Pausa/Titolo")->setCaption(MenuTexts::of(title, language));
     element("Flickpit/Pausa/Tasti")
         ->setCaption(MenuTexts::of(asking ? MenuTexts::kQuestionKeys : MenuTexts::kMenuKeys, language));

@@ -7,10 +7,11 @@ class Overlay;
 
 // The menu of Escape during a match, in the referee's box: the referee
 // asks whether to leave the match; no goes on, yes quits, and between them
-// the options and a rematch. The match stands still while it is up (the
-// simulation does not run) and goes on exactly where it was. y and n
-// answer, the arrows and Return choose a line, and so does a click; a
-// rematch is asked once more. Escape on the menu quits at once.
+// the options, a rematch and the way back to the start screens. The match
+// stands still while it is up (the simulation does not run) and goes on
+// exactly where it was. y and n answer, the arrows and Return choose a
+// line, and so does a click; a rematch and the way back are asked once
+// more. Escape on the menu quits at once.
 class MatchMenu
 {
 public:
@@ -19,14 +20,15 @@ public:
         kGoOn,
         kOptions,
         kRematch,
+        kStartScreens,
         kQuit,
         kLineCount
     };
 
     // Opens over the match as it stands, "Go on" chosen.
     void open();
-    // The rematch's own question waits for its answer.
-    bool isAsking() const { return mAsking; }
+    // The question of a rematch or of the way back waits for its answer.
+    bool isAsking() const { return mAsked >= 0; }
 
     void keyPressed(int key, char ch);
     void pointerPressed(float x, float y);
@@ -44,7 +46,9 @@ public:
 private:
     // Acts on the chosen line.
     void pick(int line);
-    void answerRematch(bool yes);
+    // The answer to the question of the line asked.
+    void answer(bool yes);
+    void ask(int line);
     void goOn();
     void quit();
     int lineAt(float x, float y) const;
@@ -53,7 +57,8 @@ private:
 
     Ogre::Overlay* mOverlay = nullptr;
     int mChosen = kGoOn;
-    bool mAsking = false;
+    // The line whose question waits for its answer, -1 for none.
+    int mAsked = -1;
     int mPausedPhase = 0;
     bool mButtonsWereShown = false;
 };

@@ -38,19 +38,66 @@ const Texts kTexts[] = {
     {"si", "on"},
     {"no", "off"},
     {"O: opzioni", "O: options"},
-    {"INVIO: nuova partita   ESC: esci", "RETURN: new match   ESC: quit"},
+    {"INVIO: nuova partita   ESC: schermate iniziali", "RETURN: rematch   ESC: start screens"},
+    {"Torna alle schermate iniziali", "Back to the start screens"},
+    {"Tornare alle schermate iniziali?", "Back to the start screens?"},
+    {"Risultato finale", "Final score"},
 };
+
+const Texts kLevels[] = {{"Facile", "Easy"}, {"Medio", "Medium"}, {"Difficile", "Hard"}};
+
+const char* pick(const Texts& row, const std::string& language)
+{
+    return language == "ENG" ? row.english : row.italian;
+}
+
+// "first to 3 goals wins", "vince chi fa per primo 3 gol".
+std::string whoWins(int goals, const std::string& language)
+{
+    const std::string n = std::to_string(goals);
+    if (language == "ENG")
+        return "the first to score " + n + (goals == 1 ? " goal" : " goals") + " wins";
+    return "vince chi fa per primo " + n + " gol";
+}
 static_assert(sizeof(kTexts) / sizeof(kTexts[0]) == MenuTexts::kCount, "one row for every text");
 } // namespace
 
 std::string MenuTexts::of(Text text, const std::string& language)
 {
     const Texts& row = kTexts[text];
-    return language == "ENG" ? row.english : row.italian;
+    return pick(row, language);
 }
 
 std::string MenuTexts::matchLength(int goals, const std::string& language)
 {
     const std::string n = std::to_string(goals);
     return language == "ENG" ? "first to " + n : n + " gol per vincere";
+}
+
+std::string MenuTexts::matchAboutToStart(const PlayChoice& who, int goals,
+                                         const std::string& language)
+{
+    const bool english = language == "ENG";
+    std::string players;
+    switch (who.mode)
+    {
+    case PlayChoice::Mode::kAgainstComputer:
+        players = (english ? "You play " : "Tu con ") + who.playerSide +
+                  (english ? " against the computer (" : " contro il computer (") +
+                  pick(kLevels[int(who.level)], language) + ")";
+        break;
+    case PlayChoice::Mode::kNetwork:
+        players = english ? "Over the network, against your friend" : "In rete, contro il tuo amico";
+        break;
+    case PlayChoice::Mode::kTwoPlayers:
+        players = english ? "Two players, one mouse" : "Due giocatori, un mouse";
+        break;
+    }
+    return players + ": " + whoWins(goals, language);
+}
+
+std::string MenuTexts::finalScore(int directX, int openGL, const std::string& language)
+{
+    return of(kFinalScore, language) + ":  Direct-X " + std::to_string(directX) + " : " +
+           std::to_string(openGL) + " OpenGL";
 }

@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/MatchMenu.h"
 #include "app/Options.h"
+#include "app/StartScreens.h"
 #include "hud/Hud.h"
 #include "match/GamePhase.h"
 #include "match/MatchState.h"
@@ -13,7 +14,9 @@
 
 #include <Overlay/OgreOverlay.h>
 #include <Overlay/OgreOverlayElement.h>
+#include <Overlay/OgreFont.h>
 #include <Overlay/OgreOverlayManager.h>
+#include <Overlay/OgreTextAreaOverlayElement.h>
 
 #include <string>
 
@@ -43,12 +46,35 @@ const MenuTexts::Text kRowNames[] = {MenuTexts::kAimSpeed,     MenuTexts::kAimDi
 const MenuTexts::Text kAimSpeedNames[] = {MenuTexts::kAimNormal, MenuTexts::kAimFast,
                                           MenuTexts::kAimVeryFast};
 
-// A value stepped within 0..last, stopping at the ends.
-int stepped(int value, int step, int last)
+// A value stepped within 0..last, stopping at the ends, or going round
+// from the last to the first.
+int stepped(int value, int step, int last, bool round = false)
 {
     const int next = value + step;
+    if (round)
+        return next > last ? 0 : next < 0 ? last : next;
     return next < 0 ? 0 : next > last ? last : next;
 }
+
+// How wide a text is drawn in a line of the screen, in fractions of the
+// window: each letter as wide as its font lays it out.
+float drawnWidth(const std::string& text, Ogre::OverlayElement* line)
+{
+    auto* area = static_cast<Ogre::TextAreaOverlayElement*>(line);
+    const Ogre::FontPtr& font = area->getFont();
+    font->load();
+    const float letter = area->getCharHeight();
+    const float space =
+        area->getSpaceWidth() > 0 ? area->getSpaceWidth() : font->getGlyphAspectRatio('0') * letter;
+    float width = 0;
+    for (char c : text)
+        width += c == ' ' ? space : font->getGlyphAspectRatio(Ogre::Font::CodePoint(c)) * letter;
+    return width / float(Ogre::OverlayManager::getSingleton().getViewportWidth());
+}
+
+// The arrows round a value, and the gap between them and it.
+const char* const kLower = "<  ";
+const char* const kRaise = "  >";
 
 std::string volumeText(int volume)
 {
@@ -139,8 +165,17 @@ void OptionsScreen::pointerPressed(float x, float y)
     Ogre::OverlayElement* value = valueOf(row);
     if (!value->contains(x, y))
         return;
-    const float middle = value->_getDerivedLeft() + value->_getWidth() / 2;
-    change(x < middle ? -1 : +1);
+    // "<" lowers, ">" (and what lies right of it) raises, the value's own
+    // text moves to the next value, from the last back to the first.
+    const std::string shown = value->getCaption();
+    const float into = x - value->_getDerivedLeft();
+    const std::size_t raiseLength = std::string(kRaise).size() - 1;
+    if (into < drawnWidth(kLower, value))
+        change(-1);
+    else if (into >= drawnWidth(shown.substr(0, shown.size() - raiseLength), value))
+        change(+1);
+    else
+        change(+1, true);
 }
 
 void OptionsScreen::pointerMoved(float x, float y)
@@ -156,7 +191,7 @@ void OptionsScreen::choose(int row)
     showLines();
 }
 
-void OptionsScreen::change(int step)
+void OptionsScreen::change(int step, bool round)
 {
     Options& o = app.mOptions;
     const Options before = o;
@@ -164,22 +199,22 @@ void OptionsScreen::change(int step)
     switch (mRow)
     {
     case kAimSpeedRow:
-        o.aimSpeed = stepped(o.aimSpeed, step, Options::kAimSpeedCount - 1);
+        o.aimSpeed = stepped(o.aimSpeed, step, Options::kAimSpeedCount - 1, round);
         break;
     case kAimDirectionRow:
-        o.aimFollowsMouse = step > 0;
+        o.aimFollowsMouse = round ? !o.aimFollowsMouse : step > 0;
         break;
     case kMusicRow:
-        o.musicVolume = stepped(o.musicVolume, step, Options::kMaxVolume);
+        o.musicVolume = stepped(o.musicVolume, step, Options::kMaxVolume, round);
         break;
     case kEffectsRow:
-        o.effectsVolume = stepped(o.effectsVolume, step, Options::kMaxVolume);
+        o.effectsVolume = stepped(o.effectsVolume, step, Options::kMaxVolume, round);
         break;
     case kFullscreenRow:
-        GameWindow::setFullscreen(step > 0);
+        GameWindow::setFullscreen(round ? !GameWindow::isFullscreen() : step > 0);
         break;
     case kMatchLengthRow:
-        o.matchLength = stepped(o.matchLength, step, Options::kMatchLengthCount - 1);
+        o.matchLength = stepped(o.matchLength, step, Options::kMatchLengthCount - 1, round);
         break;
     default:
         return;
@@ -199,6 +234,8 @@ void OptionsScreen::goBack()
     gamePhase = mReturnPhase;
     if (mReturnPhase == GamePhase::kMatchMenu)
         app.mMenu->showAgain();
+    else if (mReturnPhase == GamePhase::kInstructionsScreen)
+        StartScreens::describeMatch();
 }
 
 void OptionsScreen::showLines()
@@ -220,7 +257,7 @@ void OptionsScreen::showLines()
     for (int row = 0; row < kRowCount; ++row)
     {
         nameOf(row)->setCaption(MenuTexts::of(kRowNames[row], language));
-        valueOf(row)->setCaption(values[row].empty() ? "" : "<  " + values[row] + "  >");
+        valueOf(row)->setCaption(values[row].empty() ? "" : kLower + values[row] + kRaise);
     }
     for (int row = 0; row < kRowCount; ++row)
     {

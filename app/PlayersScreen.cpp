@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace
 {
@@ -66,6 +67,18 @@ void showIf(const char* name, bool shown)
         element(name)->hide();
 }
 
+// The pointer lies on a tile (fractions of the window). The tiles' places
+// are fractions of the window added to their background's, whether they
+// are shown or not.
+bool pointerOn(const char* tile, float x, float y)
+{
+    Ogre::OverlayElement* background = element(kBackground);
+    const Ogre::OverlayElement* t = element(tile);
+    const float left = background->_getDerivedLeft() + t->getLeft();
+    const float top = background->_getDerivedTop() + t->getTop();
+    return x >= left && x < left + t->getWidth() && y >= top && y < top + t->getHeight();
+}
+
 const char* const kOpenGL = "OpenGL";
 const char* const kDirectX = "Direct-X";
 
@@ -97,6 +110,16 @@ void PlayersScreen::show(const std::string& language, const PlayChoice& lit)
             for (const LevelTile& t : kLevelTiles)
                 element(t.tile)->setMaterialName(p.tiles);
         }
+    // Pictures let go when the screen was left are read again.
+    if (mPicturesLetGo)
+        for (const char* name : kTextures)
+        {
+            Ogre::TexturePtr texture = Ogre::TextureManager::getSingleton().getByName(
+                name, Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
+            if (texture && !texture->isLoaded())
+                texture->load();
+        }
+    mPicturesLetGo = false;
     mLit = lit;
     mRow = Row::kPlayers;
     showLitChoice();
@@ -115,12 +138,57 @@ void PlayersScreen::keyPressed(int key)
         chooseRight();
 }
 
+bool PlayersScreen::pointerPressed(float x, float y)
+{
+    if (!mOverlay)
+        return false;
+    PlayChoice next = mLit;
+    for (const ModeTile& t : kModeTiles)
+        if (pointerOn(t.tile, x, y))
+        {
+            next.mode = t.mode;
+            return pressTile(Row::kPlayers, next);
+        }
+    // The side and the level lie under the veil unless against the computer.
+    if (mLit.mode != PlayChoice::Mode::kAgainstComputer)
+        return false;
+    const std::pair<const char*, const char*> sides[] = {{kOpenGLTile, kOpenGL},
+                                                         {kDirectXTile, kDirectX}};
+    for (const auto& [tile, side] : sides)
+        if (pointerOn(tile, x, y))
+        {
+            next.playerSide = side;
+            return pressTile(Row::kSide, next);
+        }
+    for (const LevelTile& t : kLevelTiles)
+        if (pointerOn(t.tile, x, y))
+        {
+            next.level = t.level;
+            return pressTile(Row::kLevel, next);
+        }
+    return false;
+}
+
+bool PlayersScreen::pressTile(Row row, const PlayChoice& choice)
+{
+    const bool lit = choice.mode == mLit.mode && choice.playerSide == mLit.playerSide &&
+                     choice.level == mLit.level;
+    if (lit && row == mRow)
+        return true;
+    mRow = row;
+    showLitChoice();
+    light(choice);
+    return false;
+}
+
 void PlayersScreen::close()
 {
     if (!mOverlay)
         return;
-    Ogre::OverlayManager::getSingleton().destroy(mOverlay);
+    // The overlay stays for a way back from the match; its pictures go.
+    mOverlay->hide();
     mOverlay = nullptr;
+    mPicturesLetGo = true;
     for (const char* name : kTextures)
     {
         Ogre::TexturePtr texture = Ogre::TextureManager::getSingleton().getByName(

@@ -16,7 +16,9 @@ class Overlay;
 // the row the arrows act on. Up and Down move the frame (to the side and
 // level only against the computer: otherwise those rows lie under a veil);
 // Left and Right change the choice of the framed row, with a click when
-// the lit tile changes.
+// the lit tile changes. A press of the pointer on a tile frames its row and
+// lights it, as the arrows do; a press on the lit tile of the framed row
+// confirms, as Return does.
 class PlayersScreen
 {
 public:
@@ -30,7 +32,12 @@ public:
     // An arrow key; any other key does nothing.
     void keyPressed(int key);
 
-    // Takes the screen down for good and lets its pictures go.
+    // A press of the pointer (fractions of the window). True when it
+    // confirms the lit choice.
+    bool pointerPressed(float x, float y);
+
+    // Takes the screen down and lets its pictures go; show brings them
+    // back.
     void close();
 
     const PlayChoice& litChoice() const { return mLit; }
@@ -44,10 +51,14 @@ private:
     void chooseRight();
     // Lights another choice, with a click when it differs.
     void light(const PlayChoice& choice);
+    // A press on a tile of a row showing a choice: frames the row and
+    // lights the choice; true when it was lit in the framed row already.
+    bool pressTile(Row row, const PlayChoice& choice);
     // The tiles, the frame and the veil as the lit choice and the row say.
     void showLitChoice();
 
     Ogre::Overlay* mOverlay = nullptr;
     PlayChoice mLit;
     Row mRow = Row::kPlayers;
+    bool mPicturesLetGo = false;
 };

@@ -2,11 +2,14 @@
 
 #include "app/Application.h"
 #include "app/KeptChoices.h"
+#include "app/MatchMenu.h"
 #include "app/MenuTexts.h"
+#include "app/NetworkMatch.h"
 #include "app/NetworkScreen.h"
 #include "app/OptionsScreen.h"
 #include "hud/Hud.h"
 #include "app/PlayersScreen.h"
+#include "app/Rematch.h"
 #include "match/GamePhase.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
@@ -15,6 +18,7 @@
 
 #include <OgreTextureManager.h>
 #include <Overlay/OgreOverlay.h>
+#include <Overlay/OgreOverlayElement.h>
 #include <Overlay/OgreOverlayManager.h>
 
 namespace
@@ -41,13 +45,72 @@ Ogre::Overlay* overlayNamed(const std::string& name)
     return o;
 }
 
-// Frees a start-screen picture; it is not needed again.
+Ogre::TexturePtr textureNamed(const std::string& name)
+{
+    return Ogre::TextureManager::getSingleton().getByName(
+        name, Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
+}
+
+// Frees a start-screen picture while its screen is not shown.
 void unloadTexture(const std::string& name)
 {
-    Ogre::TexturePtr texture = Ogre::TextureManager::getSingleton().getByName(
-        name, Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
-    if (texture)
+    if (Ogre::TexturePtr texture = textureNamed(name))
         texture->unload();
+}
+
+// Reads a start-screen picture again, after a match, when it was freed.
+void reloadTexture(const std::string& name)
+{
+    Ogre::TexturePtr texture = textureNamed(name);
+    if (texture && !texture->isLoaded())
+        texture->load();
+}
+
+// The instructions screen of a language, and its line of the match about
+// to start.
+struct Instructions
+{
+    const char* language;
+    const char* overlay;
+    const char* texture;
+};
+const Instructions kInstructions[] = {{kEnglish, "Flickpit/Menu5", "menuEng3.jpg"},
+                                      {kItalian, "Flickpit/Menu6", "menuIta3.jpg"}};
+
+const Instructions& instructionsOf(const std::string& language)
+{
+    return language == kEnglish ? kInstructions[0] : kInstructions[1];
+}
+
+// A language's tile on the language screen, in its 1024 x 768 picture.
+struct LanguageTile
+{
+    const char* language;
+    float left, top, width, height;
+};
+const LanguageTile kLanguageTiles[] = {{kItalian, 152, 250, 320, 230},
+                                       {kEnglish, 552, 250, 320, 230}};
+
+// The language whose tile lies under the pointer (fractions of the
+// window), or "".
+std::string languageAt(float x, float y)
+{
+    // Both pictures fill the same frame.
+    Ogre::OverlayElement* picture =
+        overlays().getOverlayElement("Flickpit/Menu4/Sfondo");
+    const float left = picture->_getDerivedLeft();
+    const float top = picture->_getDerivedTop();
+    const float across = picture->getWidth() / 1024.0f;
+    const float down = picture->getHeight() / 768.0f;
+    for (const LanguageTile& t : kLanguageTiles)
+    {
+        const float tileLeft = left + t.left * across;
+        const float tileTop = top + t.top * down;
+        if (x >= tileLeft && x < tileLeft + t.width * across && y >= tileTop &&
+            y < tileTop + t.height * down)
+            return t.language;
+    }
+    return "";
 }
 
 // Keeps the language for the next game, beside what else is kept; a file
@@ -104,7 +167,31 @@ void StartScreens::keyPressed(int key)
 void StartScreens::pointerPressed(float x, float y)
 {
     if (app.mHud && app.mHud->keyLineContains(x, y))
+    {
         openOptions();
+        return;
+    }
+    if (gamePhase == GamePhase::kLanguageScreen)
+        pressLanguage(languageAt(x, y));
+    else if (gamePhase == GamePhase::kPlayersScreen)
+    {
+        if (gPlayersScreen.pointerPressed(x, y))
+            confirmPlayers();
+    }
+    else if (gamePhase == GamePhase::kInstructionsScreen)
+        startMatch();
+}
+
+void StartScreens::pressLanguage(const std::string& language)
+{
+    if (language.empty())
+        return;
+    if (language == app.mLanguage)
+        confirmLanguage();
+    else if (language == kEnglish)
+        chooseEnglish();
+    else
+        chooseItalian();
 }
 
 void StartScreens::openOptions()
@@ -152,13 +239,18 @@ void StartScreens::confirmLanguage()
         app.mSound->playEnglishAnthem();
     else
         app.mSound->playItalianAnthem();
-    gPlayersScreen.show(app.mLanguage, PlayChoice::load(KeptChoices::kFileName));
+    // --host and --join go straight to the network screen, over the
+    // players screen with "Over the network" lit.
+    const CommandLine& asked = app.mCommandLine;
+    PlayChoice lit = PlayChoice::load(KeptChoices::kFileName);
+    if (asked.network != CommandLine::Network::kNone)
+    {
+        lit.mode = PlayChoice::Mode::kNetwork;
+        app.mPlayChoice = lit;
+    }
+    gPlayersScreen.show(app.mLanguage, lit);
     app.mStartOverlay = gPlayersScreen.overlay();
     gamePhase = GamePhase::kPlayersScreen;
-    // --host and --join go straight to the network screen.
-    const CommandLine& asked = app.mCommandLine;
-    if (asked.network != CommandLine::Network::kNone)
-        app.mPlayChoice.mode = PlayChoice::Mode::kNetwork;
     if (asked.network == CommandLine::Network::kHost)
         NetworkScreen::openAndHost(asked.hostPort);
     else if (asked.network == CommandLine::Network::kJoin)
@@ -176,10 +268,34 @@ void StartScreens::confirmPlayers()
         return;
     }
     gPlayersScreen.close();
-    app.mStartOverlay =
-        overlayNamed(app.mLanguage == kEnglish ? "Flickpit/Menu5" : "Flickpit/Menu6");
+    const Instructions& shown = instructionsOf(app.mLanguage);
+    reloadTexture(shown.texture);
+    app.mStartOverlay = overlayNamed(shown.overlay);
+    describeMatch();
     app.mStartOverlay->show();
     gamePhase = GamePhase::kInstructionsScreen;
+}
+
+void StartScreens::describeMatch()
+{
+    const Instructions& shown = instructionsOf(app.mLanguage);
+    overlays()
+        .getOverlayElement(std::string(shown.overlay) + "/Partita")
+        ->setCaption(MenuTexts::matchAboutToStart(app.mPlayChoice, app.mOptions.goalsToWin(),
+                                                  app.mLanguage));
+}
+
+void StartScreens::backFromMatch()
+{
+    // Over the network the other computer is told, as when quitting.
+    NetworkMatch::endNetworkPlay();
+    if (app.mMenu)
+        app.mMenu->hide();
+    Rematch::clearLastMatch();
+    Rematch::resetMatchState();
+    if (app.mHud)
+        app.mHud->hideMatchOverlays();
+    showPlayersAgain();
 }
 
 void StartScreens::startNetworkMatch()
@@ -208,7 +324,8 @@ void StartScreens::backToPlayers()
 
 void StartScreens::startMatch()
 {
-    overlays().destroy(app.mStartOverlay);
+    // The screen waits, hidden, for a way back from the match.
+    app.mStartOverlay->hide();
     app.mStartOverlay = nullptr;
     if (app.mHud)
         app.mHud->hideKeyLine();

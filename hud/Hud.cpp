@@ -101,7 +101,8 @@ std::string turnLine(const std::string& team, const std::string& language)
 }
 
 // Shown at the end of the match, over the empty pitch.
-const char* const kCeremonyOverlays[] = {"Flickpit/Final1", "Flickpit/Final2", "Flickpit/Coppa"};
+const char* const kCeremonyOverlays[] = {"Flickpit/Final1", "Flickpit/Final2", "Flickpit/Coppa",
+                                         "Flickpit/Risultato"};
 
 // The start screens' pictures: whole and unstretched in a window of any
 // shape.
@@ -208,6 +209,12 @@ bool Hud::isKeyLineVisible() const
 bool Hud::keyLineContains(float x, float y) const
 {
     return isKeyLineVisible() && element(kKeyLineBox)->contains(x, y);
+}
+
+void Hud::showFinalScore(const std::string& text)
+{
+    element("Flickpit/Risultato/Testo")->setCaption(text);
+    overlayNamed("Flickpit/Risultato")->show();
 }
 
 void Hud::hideCeremony()

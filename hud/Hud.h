@@ -65,7 +65,9 @@ public:
     bool keyLineContains(float x, float y) const;
 
 
-    // Takes the ceremony's banners and cup down.
+    // The ceremony's line of the final score, under the winner's banner.
+    void showFinalScore(const std::string& text);
+    // Takes the ceremony's banners, cup and final score down.
     void hideCeremony();
 
     // Brings back the card, the referee's box and the score board after a

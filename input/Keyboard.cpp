@@ -103,6 +103,8 @@ void Keyboard::escape()
     const bool inMatch = !GamePhase::isStartScreen(gamePhase) && gamePhase != GamePhase::kCeremony;
     if (inMatch && app.mMenu)
         app.mMenu->open();
+    else if (gamePhase == GamePhase::kCeremony)
+        StartScreens::backFromMatch();
     else
         mQuit = true;
 }

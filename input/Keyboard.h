@@ -12,8 +12,9 @@ class MovingBody;
 // holds the figure card still, the cursor keys and Return drive the start
 // screens, the menu of Escape and the options; F11 switches full screen on
 // and off. Escape during a match opens the menu (a second Escape quits); on
-// the start screens and the ceremony it quits at once. Return on the
-// ceremony starts a new match. Every key also goes to the GUI.
+// the start screens it quits at once, and on the ceremony it goes back to
+// the players screen. Return on the ceremony starts a new match. Every key
+// also goes to the GUI.
 class Keyboard : public KeyListener
 {
 public:

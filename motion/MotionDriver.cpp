@@ -311,6 +311,8 @@ void MotionDriver::startCeremony()
         winner->show();
     if (Ogre::Overlay* cup = overlays.getByName("Flickpit/Coppa"))
         cup->show();
+    hud->showFinalScore(MenuTexts::finalScore(app.mReferee->mScoreDirectX,
+                                              app.mReferee->mScoreOpenGL, app.mLanguage));
 
     Ogre::ParticleSystem* fireworks = scene->createParticleSystem("artificio", "Flickpit/erruption");
     Ogre::SceneNode* node = scene->getRootSceneNode()->createChildSceneNode(

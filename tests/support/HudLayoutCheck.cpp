@@ -3,6 +3,7 @@
 #include "tests/support/OverlayRect.h"
 
 #include "app/Application.h"
+#include "app/MatchMenu.h"
 
 #include <CEGUI/CEGUI.h>
 #include <Ogre.h>
@@ -94,7 +95,9 @@ std::vector<std::string> numbered(const std::string& prefix, int count)
 
 void HudLayoutCheck::expectMenuFits(const std::string& stage)
 {
-    std::vector<std::string> parts = numbered("Flickpit/Pausa/Voce", 2);
+    // Every line of the menu, or the two answers of its question.
+    const int lines = app.mMenu && !app.mMenu->isAsking() ? int(MatchMenu::kLineCount) : 2;
+    std::vector<std::string> parts = numbered("Flickpit/Pausa/Voce", lines);
     for (const char* name : {"Flickpit/Pausa/Titolo", "Flickpit/Pausa/Tasti", "Flickpit/Pausa/Foto"})
         parts.push_back(name);
     expectBoxFits(stage, "Flickpit/Pausa/Box", parts);

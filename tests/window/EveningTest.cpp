@@ -75,6 +75,26 @@ Ogre::Vector2 middleOfElement(const std::string& element)
     return {e->_getDerivedLeft() + e->_getWidth() / 2, e->_getDerivedTop() + e->_getHeight() / 2};
 }
 
+// Where a click lands on a value's line of the options: its "<", its text,
+// or its ">", as the line is drawn now.
+enum ValuePart
+{
+    kLowerArrow,
+    kValueText,
+    kRaiseArrow
+};
+
+Ogre::Vector2 onValue(const std::string& element, ValuePart part)
+{
+    const OverlayRect drawn = OverlayRect::of(element);
+    const OverlayRect window = OverlayRect::viewport();
+    // The arrows are a letter wide at the ends of the drawn line.
+    const float x = part == kLowerArrow  ? drawn.left + 4
+                    : part == kRaiseArrow ? drawn.right - 4
+                                          : (drawn.left + drawn.right) / 2;
+    return {x / window.right, (drawn.top + drawn.bottom) / 2 / window.bottom};
+}
+
 // Everything a match leaves in the engine, counted: a new match must come
 // back to the same counts.
 struct Leftovers
@@ -323,7 +343,8 @@ TEST_F(EveningTest, TheMenuIsDrivenByKeysAndPointerInItalian)
     ASSERT_EQ(gamePhase, GamePhase::kMatchMenu);
     EXPECT_FALSE(app.mYesButton->isVisible()) << "the question's buttons wait under the menu";
     EXPECT_EQ(caption("Flickpit/Pausa/Voce0"), MenuTexts::of(MenuTexts::kGoOn, "ITA"));
-    EXPECT_EQ(caption("Flickpit/Pausa/Voce3"), MenuTexts::of(MenuTexts::kQuit, "ITA"));
+    EXPECT_EQ(caption("Flickpit/Pausa/Voce3"), MenuTexts::of(MenuTexts::kStartScreens, "ITA"));
+    EXPECT_EQ(caption("Flickpit/Pausa/Voce4"), MenuTexts::of(MenuTexts::kQuit, "ITA"));
     HudLayoutCheck::expectMenuFits("menu");
     saveScreenshot("evening-menu-ita");
 
@@ -446,17 +467,34 @@ TEST_F(EveningTest, OptionsFromTheMenuActAtOnceAndAreKept)
     EXPECT_EQ(caption("Flickpit/Opzioni/Valore5"), "<  first to 5  >");
     EXPECT_TRUE(Options::load(Options::kFileName) == o) << "kept in the player's folder";
 
-    // A click on the right half of a value raises it, on the left half
-    // lowers it.
-    const Ogre::Vector2 music = middleOfElement("Flickpit/Opzioni/Valore2");
-    clickAt(music + Ogre::Vector2(0.05f, 0));
+    // A click on a value's ">" raises it, on its "<" lowers it, on its text
+    // moves to the next value, from the last back to the first.
+    clickAt(onValue("Flickpit/Opzioni/Valore2", kRaiseArrow));
     ASSERT_TRUE(renderFrames(2));
     EXPECT_EQ(app.mOptions.musicVolume, 8);
-    clickAt(music - Ogre::Vector2(0.05f, 0));
-    clickAt(music - Ogre::Vector2(0.05f, 0));
+    clickAt(onValue("Flickpit/Opzioni/Valore2", kLowerArrow));
+    ASSERT_TRUE(renderFrames(2));
+    clickAt(onValue("Flickpit/Opzioni/Valore2", kLowerArrow));
     ASSERT_TRUE(renderFrames(2));
     EXPECT_EQ(app.mOptions.musicVolume, 6);
     EXPECT_EQ(Options::load(Options::kFileName).musicVolume, 6);
+    clickAt(onValue("Flickpit/Opzioni/Valore2", kValueText));
+    ASSERT_TRUE(renderFrames(2));
+    EXPECT_EQ(app.mOptions.musicVolume, 7) << "the text moves to the next value";
+    clickAt(onValue("Flickpit/Opzioni/Valore5", kValueText));
+    ASSERT_TRUE(renderFrames(2));
+    EXPECT_EQ(app.mOptions.goalsToWin(), 1) << "after the last length, the first";
+    clickAt(onValue("Flickpit/Opzioni/Valore1", kValueText));
+    ASSERT_TRUE(renderFrames(2));
+    EXPECT_FALSE(app.mOptions.aimFollowsMouse) << "a choice of two changes on its text";
+    clickAt(onValue("Flickpit/Opzioni/Valore1", kRaiseArrow));
+    clickAt(onValue("Flickpit/Opzioni/Valore5", kRaiseArrow));
+    clickAt(onValue("Flickpit/Opzioni/Valore5", kRaiseArrow));
+    clickAt(onValue("Flickpit/Opzioni/Valore5", kRaiseArrow));
+    ASSERT_TRUE(renderFrames(2));
+    EXPECT_TRUE(app.mOptions.aimFollowsMouse);
+    EXPECT_EQ(app.mOptions.goalsToWin(), 5);
+    saveScreenshot("evening-options-clicked-eng");
 
     // Return: back on the menu; NO: back in the match, where the aim now
     // turns the figure right at 90 degrees a window width.
@@ -611,4 +649,141 @@ TEST_F(EveningTest, ARematchAgainstTheComputerSeatsAFreshComputer)
     EXPECT_EQ(app.mSeats->controllerOf("Direct-X"), nullptr);
     // The new computer kicks off: a shot is flicked.
     EXPECT_TRUE(renderUntil([] { return gamePhase == GamePhase::kShot; }, 3000));
+}
+
+namespace
+{
+// The start screens' overlays that are shown now.
+bool playersScreenShown()
+{
+    return overlayShown("Flickpit/Giocatori") && gamePhase == GamePhase::kPlayersScreen;
+}
+} // namespace
+
+// The ceremony shows the final score under the winner's banner; Escape
+// there leaves for the players screen (not out of the game), from which
+// another match is chosen and played. Going there and back again leaves
+// the engine as the first kick-off had it.
+TEST_F(EveningTest, TheCeremonyShowsTheFinalScoreAndEscapeLeadsBackToTheStartScreens)
+{
+    enterMatch("ENG");
+    ASSERT_TRUE(renderFrames(2));
+    std::vector<Leftovers> atKickOff;
+    for (int round = 1; round <= 3; ++round)
+    {
+        SCOPED_TRACE("round " + std::to_string(round));
+        atKickOff.push_back(Leftovers::now());
+        referee().mScoreDirectX = 1;
+        ASSERT_TRUE(openGLWins());
+        ASSERT_TRUE(renderFrames(20));
+        EXPECT_TRUE(overlayShown("Flickpit/Risultato"));
+        EXPECT_EQ(caption("Flickpit/Risultato/Testo"), "Final score:  Direct-X 1 : 3 OpenGL");
+        EXPECT_EQ(caption("Flickpit/Tasti/Testo"), "RETURN: rematch   ESC: start screens");
+        // The text is centred on its place: its lines reach half their
+        // width either side of it.
+        OverlayRect score = OverlayRect::of("Flickpit/Risultato/Testo");
+        const float half = (score.right - score.left) / 2;
+        score.left -= half;
+        score.right -= half;
+        EXPECT_TRUE(OverlayRect::of("Flickpit/Risultato/Box").contains(score)) << score;
+        for (const char* other : {"Flickpit/Final1/Striscione", "Flickpit/Coppa/Trofeo",
+                                  "Flickpit/Tasti/Box"})
+            EXPECT_FALSE(OverlayRect::of("Flickpit/Risultato/Box").overlaps(OverlayRect::of(other)))
+                << other;
+        if (round == 1)
+            saveScreenshot("evening-ceremony-final-score-eng");
+
+        input.tap(KeyCodes::kEscape);
+        ASSERT_TRUE(renderFrames(3)) << "Escape on the ceremony does not quit";
+        EXPECT_TRUE(playersScreenShown());
+        EXPECT_EQ(caption("Flickpit/Tasti/Testo"), MenuTexts::of(MenuTexts::kStartKeys, "ENG"));
+        for (const char* gone : {"Flickpit/Final1", "Flickpit/Final2", "Flickpit/Coppa",
+                                 "Flickpit/Risultato", "Flickpit/Pausa", "Flickpit/Arbitro",
+                                 "Flickpit/Punteggio", "Flickpit/Turno"})
+            EXPECT_FALSE(overlayShown(gone)) << gone;
+        EXPECT_FALSE(app.mSceneMgr->hasParticleSystem("artificio"));
+        EXPECT_FALSE(match().isSceneBuilt());
+        EXPECT_EQ(app.mSound->mChampions, nullptr);
+        if (round == 1)
+            saveScreenshot("evening-ceremony-back-to-players-eng");
+
+        // Two players again: the instructions, then a fresh kick-off.
+        input.tap(KeyCodes::kReturn);
+        ASSERT_TRUE(renderFrames(2));
+        ASSERT_EQ(gamePhase, GamePhase::kInstructionsScreen);
+        EXPECT_TRUE(overlayShown("Flickpit/Menu5"));
+        if (round == 1)
+            saveScreenshot("evening-ceremony-back-to-instructions-eng");
+        input.tap(KeyCodes::kReturn);
+        ASSERT_TRUE(renderFrames(3));
+        expectAFreshKickOff("ENG");
+        if (round == 1)
+            saveScreenshot("evening-ceremony-back-kick-off-eng");
+    }
+    atKickOff.push_back(Leftovers::now());
+    for (std::size_t i = 1; i < atKickOff.size(); ++i)
+        EXPECT_EQ(atKickOff[i].text(), atKickOff[0].text()) << "kick-off " << i + 1;
+}
+
+// The menu's "Back to the start screens" is asked first: NO stays on the
+// menu, YES leaves the match for the players screen, where another mode is
+// chosen: against the computer, which is then seated for its side.
+TEST_F(EveningTest, TheMenuAsksBeforeGoingBackToTheStartScreens)
+{
+    enterMatch("ITA");
+    referee().mScoreOpenGL = 2;
+    input.tap(KeyCodes::kEscape);
+    ASSERT_TRUE(renderFrames(2));
+    HudLayoutCheck::expectMenuFits("menu of five lines");
+    clickAt(middleOfElement("Flickpit/Pausa/Barra3"));
+    ASSERT_TRUE(renderFrames(2));
+    ASSERT_TRUE(app.mMenu->isAsking());
+    EXPECT_EQ(caption("Flickpit/Pausa/Titolo"), "Tornare alle schermate iniziali?");
+    saveScreenshot("evening-menu-start-screens-question-ita");
+    input.tap(KeyCodes::kN, 'n');
+    ASSERT_TRUE(renderFrames(2));
+    EXPECT_FALSE(app.mMenu->isAsking());
+    EXPECT_EQ(app.mMenu->chosenLine(), MatchMenu::kStartScreens);
+    EXPECT_EQ(gamePhase, GamePhase::kMatchMenu);
+    EXPECT_EQ(caption("Flickpit/Pausa/Voce3"), "Torna alle schermate iniziali");
+
+    input.tap(KeyCodes::kReturn);
+    input.tap(KeyCodes::kY, 'y');
+    ASSERT_TRUE(renderFrames(3));
+    EXPECT_TRUE(playersScreenShown());
+    EXPECT_FALSE(overlayShown("Flickpit/Pausa"));
+    EXPECT_FALSE(match().isSceneBuilt());
+    saveScreenshot("evening-menu-back-to-players-ita");
+
+    // Against the computer, the player on Direct-X.
+    input.tap(KeyCodes::kRight);
+    input.tap(KeyCodes::kDown);
+    input.tap(KeyCodes::kRight);
+    input.tap(KeyCodes::kReturn);
+    ASSERT_TRUE(renderFrames(2));
+    ASSERT_EQ(gamePhase, GamePhase::kInstructionsScreen);
+    EXPECT_EQ(caption("Flickpit/Menu6/Partita"),
+              "Tu con Direct-X contro il computer (Medio): vince chi fa per primo 3 gol");
+    saveScreenshot("evening-menu-back-instructions-computer-ita");
+    input.tap(KeyCodes::kReturn);
+    ASSERT_TRUE(renderFrames(2));
+    EXPECT_EQ(referee().mScoreOpenGL, 0);
+    EXPECT_EQ(referee().mScoreDirectX, 0);
+    ASSERT_NE(app.mComputer, nullptr);
+    EXPECT_EQ(app.mSeats->controllerOf("OpenGL"), app.mComputer);
+    EXPECT_EQ(app.mSeats->controllerOf("Direct-X"), nullptr);
+    EXPECT_TRUE(renderUntil([] { return gamePhase == GamePhase::kShot; }, 3000))
+        << "the computer kicks off";
+
+    // And back once more, from a match against the computer: its computer
+    // goes with it.
+    input.tap(KeyCodes::kEscape);
+    ASSERT_TRUE(renderFrames(2));
+    clickAt(middleOfElement("Flickpit/Pausa/Barra3"));
+    ASSERT_TRUE(renderFrames(2));
+    input.tap(KeyCodes::kY, 'y');
+    ASSERT_TRUE(renderFrames(2));
+    EXPECT_TRUE(playersScreenShown());
+    EXPECT_EQ(app.mComputer, nullptr);
+    EXPECT_EQ(app.mSeats->controllerOf("OpenGL"), nullptr);
 }

@@ -3,7 +3,10 @@
 // the player's folder and lit at the next start.
 
 #include "app/Application.h"
+#include "app/CommandLine.h"
 #include "app/KeptChoices.h"
+#include "app/NetworkScreen.h"
+#include "app/OptionsScreen.h"
 #include "app/PlayChoice.h"
 #include "input/Keyboard.h"
 #include "match/GamePhase.h"
@@ -19,6 +22,8 @@
 #include <Overlay/OgreOverlay.h>
 #include <Overlay/OgreOverlayElement.h>
 #include <Overlay/OgreOverlayManager.h>
+
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -212,17 +217,18 @@ TEST_P(StartScreensTest, KeysLeadThroughTheScreens)
         for (const char* t : {"giocatoriIta.jpg", "giocatoriEng.jpg", "sceltaIta.png",
                               "sceltaEng.png", "rigaScelta.png", "velo.png"})
             EXPECT_FALSE(textureLoaded(t)) << t;
-        EXPECT_EQ(Ogre::OverlayManager::getSingleton().getByName("Flickpit/Giocatori"), nullptr);
+        // The screen waits hidden for a way back from the match.
+        EXPECT_FALSE(Ogre::OverlayManager::getSingleton().getByName("Flickpit/Giocatori")->isVisible());
         EXPECT_EQ(app.mPlayChoice.mode, PlayChoice::Mode::kTwoPlayers);
     }
     if (c.phase == 1)
     {
         EXPECT_FALSE(textureLoaded("menuEng3.jpg"));
         EXPECT_FALSE(textureLoaded("menuIta3.jpg"));
-        // The instructions screen that was shown is gone for good.
+        // The instructions screen that was shown waits hidden.
         const char* instructions =
             std::string(c.language) == "ENG" ? "Flickpit/Menu5" : "Flickpit/Menu6";
-        EXPECT_EQ(Ogre::OverlayManager::getSingleton().getByName(instructions), nullptr);
+        EXPECT_FALSE(Ogre::OverlayManager::getSingleton().getByName(instructions)->isVisible());
         EXPECT_EQ(app.mStartOverlay, nullptr);
         EXPECT_TRUE(app.mRendering->isSceneBuilt());
         EXPECT_EQ(app.mSound->mAnthem, nullptr);
@@ -649,4 +655,262 @@ TEST_F(QuestionButtonsTest, ExistHiddenWithTheirCaptionsAndPlaces)
         EXPECT_NEAR(drawn.getWidth(), b.width, 0.5f);
         EXPECT_NEAR(drawn.getHeight(), b.height, 0.5f);
     }
+}
+
+namespace
+{
+// A point of the start screens' 1024 x 768 pictures (the texture maker's
+// places), as fractions of the test's 1024 x 768 window.
+Ogre::Vector2 inPicture(float x, float y)
+{
+    return {x / 1024.0f, y / 768.0f};
+}
+
+// The language tiles, and the players screen's tiles: rows at 244, 372
+// and 500, each tile 38 below its row's top and 72 high; three tiles 264
+// wide at 100, 380 and 660, or two 400 wide at 100 and 524.
+const Ogre::Vector2 kItalianTile = inPicture(312, 365);
+const Ogre::Vector2 kEnglishTile = inPicture(712, 365);
+Ogre::Vector2 tile(int row, int k)
+{
+    const float top = 244 + 128 * row + 38 + 36;
+    return row == 1 ? inPicture(100 + 424 * k + 200, top) : inPicture(100 + 280 * k + 132, top);
+}
+const Ogre::Vector2 kTwoPlayersTile = tile(0, 0);
+const Ogre::Vector2 kComputerTile = tile(0, 1);
+const Ogre::Vector2 kNetworkTile = tile(0, 2);
+const Ogre::Vector2 kOpenGLTile = tile(1, 0);
+const Ogre::Vector2 kDirectXTile = tile(1, 1);
+const Ogre::Vector2 kEasyTile = tile(2, 0);
+const Ogre::Vector2 kHardTile = tile(2, 2);
+// Off every tile: the title, and the box's foot.
+const Ogre::Vector2 kTitle = inPicture(512, 210);
+const Ogre::Vector2 kBoxFoot = inPicture(512, 660);
+
+// Clicks on the start screens, and where they lead: the phase, the
+// language, the choice lit (on the players screen) or confirmed (after
+// it), and the framed row.
+struct ClickCase
+{
+    const char* name;
+    std::vector<Ogre::Vector2> clicks;
+    int phase;
+    const char* language;
+    PlayChoice choice;
+    int framedRow;
+};
+
+std::ostream& operator<<(std::ostream& os, const ClickCase& c)
+{
+    return os << c.name;
+}
+
+const ClickCase kClickCases[] = {
+    {"EnglishLitByAClick", {kEnglishTile}, GamePhase::kLanguageScreen, "ENG", PlayChoice(), 0},
+    {"EnglishConfirmedByASecondClick", {kEnglishTile, kEnglishTile}, GamePhase::kPlayersScreen,
+     "ENG", PlayChoice(), 0},
+    {"TheLitItalianConfirmedByAClick", {kItalianTile}, GamePhase::kPlayersScreen, "ITA",
+     PlayChoice(), 0},
+    {"EnglishThenItalianLitAgain", {kEnglishTile, kItalianTile}, GamePhase::kLanguageScreen, "ITA",
+     PlayChoice(), 0},
+    {"ClicksOffTheTilesDoNothing", {kTitle, kBoxFoot, inPicture(512, 365)},
+     GamePhase::kLanguageScreen, "ITA", PlayChoice(), 0},
+    {"TwoPlayersConfirmedByAClickOnTheLitTile", {kItalianTile, kTwoPlayersTile},
+     GamePhase::kInstructionsScreen, "ITA", PlayChoice(), 0},
+    {"AgainstTheComputerLitByAClick", {kItalianTile, kComputerTile}, GamePhase::kPlayersScreen,
+     "ITA", choice(kComputer, "OpenGL", kMedium), 0},
+    {"DirectXHardByClicks",
+     {kEnglishTile, kEnglishTile, kComputerTile, kDirectXTile, kHardTile},
+     GamePhase::kPlayersScreen, "ENG", choice(kComputer, "Direct-X", kHard), 2},
+    {"DirectXHardConfirmedByAClickOnTheLitLevel",
+     {kEnglishTile, kEnglishTile, kComputerTile, kDirectXTile, kHardTile, kHardTile},
+     GamePhase::kInstructionsScreen, "ENG", choice(kComputer, "Direct-X", kHard), 2},
+    {"AClickOnALitTileOfAnotherRowFramesIt",
+     {kItalianTile, kComputerTile, kEasyTile, kOpenGLTile}, GamePhase::kPlayersScreen, "ITA",
+     choice(kComputer, "OpenGL", kEasy), 1},
+    {"TheVeiledRowsTakeNoClicks", {kItalianTile, kDirectXTile, kHardTile, kTitle, kBoxFoot},
+     GamePhase::kPlayersScreen, "ITA", PlayChoice(), 0},
+    {"BackToTwoPlayersKeepsTheSide",
+     {kItalianTile, kComputerTile, kDirectXTile, kTwoPlayersTile, kTwoPlayersTile},
+     GamePhase::kInstructionsScreen, "ITA", choice(kTwo, "Direct-X", kMedium), 0},
+    {"OverTheNetworkConfirmedByAClick", {kItalianTile, kNetworkTile, kNetworkTile},
+     GamePhase::kNetworkScreen, "ITA", choice(kNetwork, "OpenGL", kMedium), 0},
+    {"AClickOnTheInstructionsStartsTheMatch",
+     {kEnglishTile, kEnglishTile, kTwoPlayersTile, inPicture(512, 400)},
+     GamePhase::kChooseFigure, "ENG", PlayChoice(), 0},
+};
+} // namespace
+
+class StartScreensClicksTest : public WindowedGameTest,
+                               public ::testing::WithParamInterface<ClickCase>
+{
+};
+
+// Every tile of the start screens is chosen with the pointer as with the
+// keys: a click lights a tile (and frames its row), a click on the lit
+// tile of the framed row confirms, a click on the instructions starts.
+TEST_P(StartScreensClicksTest, ClicksChooseAndConfirm)
+{
+    const ClickCase& c = GetParam();
+    ASSERT_TRUE(renderFrames(2));
+    ASSERT_EQ(app.mWindow->getWidth(), 1024u);
+    ASSERT_EQ(app.mWindow->getHeight(), 768u);
+    for (const Ogre::Vector2& at : c.clicks)
+    {
+        clickAt(at);
+        ASSERT_TRUE(renderFrames(2));
+    }
+    saveScreenshot(std::string("start-clicks-") + c.name);
+    EXPECT_EQ(gamePhase, c.phase);
+    EXPECT_EQ(app.mLanguage, c.language);
+    if (c.phase == GamePhase::kLanguageScreen)
+        EXPECT_EQ(visibleMenus(), std::vector<std::string>{std::string(c.language) == "ENG"
+                                                               ? "Flickpit/Menu"
+                                                               : "Flickpit/Menu4"});
+    else if (c.phase == GamePhase::kPlayersScreen)
+    {
+        EXPECT_EQ(shownPieces(), expectedPieces(c.choice, c.framedRow));
+        EXPECT_EQ(describe(app.mPlayChoice), describe(PlayChoice())) << "nothing confirmed yet";
+    }
+    else
+        EXPECT_EQ(describe(app.mPlayChoice), describe(c.choice));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiles, StartScreensClicksTest, ::testing::ValuesIn(kClickCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace
+{
+// What is kept before the game starts, and the line the instructions then
+// show of the match about to start.
+struct InstructionsCase
+{
+    const char* name;
+    const char* kept;
+    const char* options;
+    const char* line;
+};
+
+std::ostream& operator<<(std::ostream& os, const InstructionsCase& c)
+{
+    return os << c.name;
+}
+
+const InstructionsCase kInstructionsCases[] = {
+    {"ItalianTwoPlayers", "language=ITA\nmode=two\n", "",
+     "Due giocatori, un mouse: vince chi fa per primo 3 gol"},
+    {"EnglishTwoPlayersFirstToOne", "language=ENG\nmode=two\n", "goals_to_win=1\n",
+     "Two players, one mouse: the first to score 1 goal wins"},
+    {"EnglishAgainstTheComputerOnDirectXHard",
+     "language=ENG\nmode=computer\nside=Direct-X\nlevel=hard\n", "goals_to_win=5\n",
+     "You play Direct-X against the computer (Hard): the first to score 5 goals wins"},
+    {"ItalianAgainstTheComputerOnOpenGLEasy",
+     "language=ITA\nmode=computer\nside=OpenGL\nlevel=easy\n", "goals_to_win=2\n",
+     "Tu con OpenGL contro il computer (Facile): vince chi fa per primo 2 gol"},
+    {"EnglishAgainstTheComputerMedium", "language=ENG\nmode=computer\n", "",
+     "You play OpenGL against the computer (Medium): the first to score 3 goals wins"},
+};
+} // namespace
+
+// The first and last columns of the window where the line of the match
+// is drawn (its light yellow letters) between two rows of the window;
+// {window width, -1} when none is.
+std::pair<int, int> lineLettersAcross(unsigned top, unsigned bottom)
+{
+    Ogre::RenderWindow* window = app.mWindow;
+    const unsigned w = window->getWidth(), h = window->getHeight();
+    std::vector<unsigned char> pixels(std::size_t(w) * h * 3);
+    Ogre::PixelBox box(w, h, 1, Ogre::PF_BYTE_RGB, pixels.data());
+    window->copyContentsToMemory(box, box);
+    int first = int(w), last = -1;
+    for (unsigned y = top; y < std::min(bottom, h); ++y)
+        for (unsigned x = 0; x < w; ++x)
+        {
+            const unsigned char* p = &pixels[(std::size_t(y) * w + x) * 3];
+            if (p[0] > 200 && p[1] > 170 && p[2] > 80 && p[2] < 190)
+            {
+                first = std::min(first, int(x));
+                last = std::max(last, int(x));
+            }
+        }
+    return {first, last};
+}
+
+class StartScreensInstructionsTest : public WindowedGameTest,
+                                     public ::testing::WithParamInterface<InstructionsCase>
+{
+protected:
+    std::string runFolder() const override
+    {
+        const std::string folder = WindowedGameTest::runFolder();
+        std::ofstream(folder + "/" + KeptChoices::kFileName) << GetParam().kept;
+        if (*GetParam().options)
+            std::ofstream(folder + "/options.cfg") << GetParam().options;
+        return folder;
+    }
+};
+
+// The instructions tell the match about to start: who plays (against the
+// computer, the player's side and the computer's level) and the goals that
+// win it, in the language chosen, inside the picture's box; a length
+// changed in the options opened from there changes it.
+TEST_P(StartScreensInstructionsTest, TellTheMatchAboutToStart)
+{
+    const InstructionsCase& c = GetParam();
+    input.tap(KeyCodes::kReturn);
+    input.tap(KeyCodes::kReturn);
+    ASSERT_TRUE(renderFrames(3));
+    ASSERT_EQ(gamePhase, GamePhase::kInstructionsScreen);
+    const bool english = app.mLanguage == "ENG";
+    const std::string line = english ? "Flickpit/Menu5/Partita" : "Flickpit/Menu6/Partita";
+    EXPECT_EQ(Ogre::OverlayManager::getSingleton().getOverlayElement(line)->getCaption(), c.line);
+    // Its letters are drawn whole inside the box of the picture (60..964
+    // across), between its rows (the last ends at 606) and its last line
+    // (from 646 down).
+    const auto [first, last] = lineLettersAcross(606, 646);
+    EXPECT_GT(last - first, 200) << "the line is drawn";
+    EXPECT_GE(first, 70);
+    EXPECT_LE(last, 954);
+    saveScreenshot(std::string("start-instructions-") + c.name);
+
+    // The options from here: one more goal to win, and back.
+    input.tap(KeyCodes::kO, 'o');
+    for (int i = 0; i < OptionsScreen::kMatchLengthRow; ++i)
+        input.tap(KeyCodes::kDown);
+    input.tap(app.mOptions.goalsToWin() == 5 ? KeyCodes::kLeft : KeyCodes::kRight);
+    input.tap(KeyCodes::kEscape);
+    ASSERT_TRUE(renderFrames(3));
+    ASSERT_EQ(gamePhase, GamePhase::kInstructionsScreen);
+    const std::string goals = std::to_string(app.mOptions.goalsToWin());
+    const std::string after = Ogre::OverlayManager::getSingleton().getOverlayElement(line)->getCaption();
+    EXPECT_NE(after, c.line);
+    EXPECT_NE(after.find(goals + (english ? " goal" : " gol")), std::string::npos) << after;
+}
+
+INSTANTIATE_TEST_SUITE_P(Matches, StartScreensInstructionsTest,
+                         ::testing::ValuesIn(kInstructionsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --host goes straight to the network screen over the players screen,
+// which lights "Over the network", and shows it again on the way back.
+using StartScreensHostTest = WindowedGameTest;
+
+TEST_F(StartScreensHostTest, TheHostsPlayersScreenLightsOverTheNetwork)
+{
+    app.mCommandLine.network = CommandLine::Network::kHost;
+    app.mCommandLine.hostPort = std::uint16_t(40000 + getpid() % 20000);
+    ASSERT_TRUE(renderFrames(2));
+    input.tap(KeyCodes::kReturn);
+    ASSERT_TRUE(renderFrames(3));
+    ASSERT_EQ(gamePhase, GamePhase::kNetworkScreen);
+    EXPECT_EQ(shownPieces(), expectedPieces(choice(kNetwork, "OpenGL", kMedium), 0));
+    saveScreenshot("start-host-network-screen");
+    // Escape cancels the hosting, Escape again shows the players screen.
+    input.tap(KeyCodes::kEscape);
+    ASSERT_TRUE(renderFrames(2));
+    input.tap(KeyCodes::kEscape);
+    ASSERT_TRUE(renderFrames(3));
+    ASSERT_EQ(gamePhase, GamePhase::kPlayersScreen);
+    EXPECT_EQ(shownPieces(), expectedPieces(choice(kNetwork, "OpenGL", kMedium), 0));
+    saveScreenshot("start-host-back-to-players");
 }

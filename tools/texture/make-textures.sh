@@ -430,9 +430,11 @@ languageScreen() {
 }
 
 # An instructions screen: title, then one row per control (key | what it does).
+# The line above the last one is left empty: the game writes there the
+# match about to start (who plays, the computer's level, the goals to win).
 instructions() {
-    local out=$1 title=$2 footer1=$3 footer2=$4
-    shift 4
+    local out=$1 title=$2 footer2=$3
+    shift 3
     local args=("$TMP/backdrop.png" -fill '#0000009a' -draw "roundrectangle 60,180 964,700 18,18"
         -fill none -stroke '#ffd23a' -strokewidth 2 -draw "roundrectangle 61,181 963,699 17,17"
         -stroke none -font "$BOLD" -pointsize 34 -fill white -gravity north -annotate +0+196 "$title"
@@ -447,8 +449,7 @@ instructions() {
         y=$((y + 40))
     done
     # Both footer lines stay inside the box (its border runs at 699).
-    args+=(-gravity north -font "$BOLD" -pointsize 21 -fill '#ffe680' -annotate +0+$((y + 4)) "$footer1"
-        -font "$BOLD" -pointsize 28 -fill white -annotate +0+$((y + 34)) "$footer2")
+    args+=(-gravity north -font "$BOLD" -pointsize 28 -fill white -annotate +0+$((y + 34)) "$footer2")
     $IM "${args[@]}" -quality 90 "${STRIP[@]}" "$out"
 }
 
@@ -595,7 +596,6 @@ startScreens() {
     languageScreen "$OUT/Italiano.jpg" 1
     languageScreen "$OUT/English.jpg" 0
     instructions "$OUT/menuEng3.jpg" 'HOW TO PLAY' \
-        'Two players, one mouse: the first side to score three goals wins.' \
         'Press RETURN to start the match' \
         'MOUSE|Point at one of your figures: its card shows name, team and role' \
         'CLICK|Choose that figure: the camera flies behind it' \
@@ -605,9 +605,8 @@ startScreens() {
         'F1 … F5|Five views of the pitch (while aiming: give up the aim)' \
         'Y / N|Answer the referee, or click the YES / NO buttons' \
         'CTRL|Hold it to keep the card of the figure under the pointer' \
-        'ESC|Quit the game'
+        'ESC|Menu: go on, options, rematch, start screens, quit'
     instructions "$OUT/menuIta3.jpg" 'COME SI GIOCA' \
-        'Due giocatori, un mouse: vince la squadra che segna per prima tre gol.' \
         'Premi INVIO per iniziare la partita' \
         'MOUSE|Punta una tua pedina: la scheda mostra nome, squadra e ruolo' \
         'CLIC|Scegli la pedina: la telecamera vola dietro di lei' \
@@ -617,7 +616,7 @@ startScreens() {
         'F1 … F5|Cinque visuali del campo (mentre miri: rinunci alla mira)' \
         'Y / N|Rispondi all'"'"'arbitro, o clicca i pulsanti SI / NO' \
         'CTRL|Tienilo premuto per fermare la scheda della pedina puntata' \
-        'ESC|Esci dal gioco'
+        'ESC|Menu: continua, opzioni, nuova partita, schermate iniziali, esci'
     playersScreen "$OUT/giocatoriIta.jpg" "$OUT/sceltaIta.png" 'CHI GIOCA?' \
         '↑  ↓   riga          ←  →   scegli          INVIO   conferma' \
         'GIOCATORI' 'LA TUA SQUADRA' 'LIVELLO DEL COMPUTER' \
