@@ -32,7 +32,7 @@ public:
     // that they hide no figure and no part of the bar; otherwise at their
     // size.
     void drawSmaller(bool smaller);
-    static constexpr float kSmallerSize = 0.65f;
+    static constexpr float kSmallerSize = 0.58f;
 
     // Takes in another overlay laid out for 1024 x 768 (hud/OverlayScaler.h)
     // and fits it to the window now and at every later fitToWindow.

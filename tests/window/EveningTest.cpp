@@ -679,12 +679,8 @@ TEST_F(EveningTest, TheCeremonyShowsTheFinalScoreAndEscapeLeadsBackToTheStartScr
         EXPECT_TRUE(overlayShown("Flickpit/Risultato"));
         EXPECT_EQ(caption("Flickpit/Risultato/Testo"), "Final score:  Direct-X 1 : 3 OpenGL");
         EXPECT_EQ(caption("Flickpit/Tasti/Testo"), "RETURN: rematch   ESC: start screens");
-        // The text is centred on its place: its lines reach half their
-        // width either side of it.
-        OverlayRect score = OverlayRect::of("Flickpit/Risultato/Testo");
-        const float half = (score.right - score.left) / 2;
-        score.left -= half;
-        score.right -= half;
+        // The text is centred on its place (OverlayRect measures it so).
+        const OverlayRect score = OverlayRect::of("Flickpit/Risultato/Testo");
         EXPECT_TRUE(OverlayRect::of("Flickpit/Risultato/Box").contains(score)) << score;
         for (const char* other : {"Flickpit/Final1/Striscione", "Flickpit/Coppa/Trofeo",
                                   "Flickpit/Tasti/Box"})
