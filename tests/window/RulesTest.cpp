@@ -370,7 +370,8 @@ TEST_P(CeremonyTest, TheThirdGoalEndsTheMatchWithTheCeremony)
     EXPECT_EQ(gamePhase, GamePhase::kCeremony);
     saveScreenshot(std::string("rules-ceremony-") + (openGLWins ? "opengl" : "directx"));
     input.tap(KeyCodes::kEscape);
-    EXPECT_FALSE(renderFrames(2)) << "Escape still ends the game";
+    ASSERT_TRUE(renderFrames(2)) << "Escape on the ceremony ends the game";
+    EXPECT_EQ(gamePhase, GamePhase::kPlayersScreen) << "Escape on the ceremony leads back to the start screens";
 }
 
 INSTANTIATE_TEST_SUITE_P(Winners, CeremonyTest, ::testing::Values("OpenGL", "Direct-X"));

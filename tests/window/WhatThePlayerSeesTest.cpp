@@ -469,7 +469,7 @@ TEST_P(RefereeReasonTest, EveryDecisionSaysWhy)
     referee().noteBallTouch("OpenGL");
     referee().noteBallTouch("Direct-X");
     ASSERT_TRUE(decided());
-    expectReason(texts().goalKickText("OpenGL", lang), Reason::OutOff, "Direct-X", "corner");
+    expectReason(texts().cornerText("OpenGL", lang), Reason::OutOff, "Direct-X", "corner");
 
     // A foul by the named side.
     startAfresh("OpenGL");
