@@ -12,6 +12,7 @@
 #include "match/GamePhase.h"
 #include "rules/Referee.h"
 #include "tests/support/ComputerMatch.h"
+#include "tests/support/RecordedMatches.h"
 
 #include <gtest/gtest.h>
 
@@ -61,9 +62,14 @@ std::vector<Pairing> pairings()
     return all;
 }
 
+std::string nameOfPairing(const Pairing& p)
+{
+    return nameOf(p.openGL) + "_" + nameOf(p.directX);
+}
+
 std::string pairingName(const ::testing::TestParamInfo<Pairing>& info)
 {
-    return nameOf(info.param.openGL) + "_" + nameOf(info.param.directX);
+    return nameOfPairing(info.param);
 }
 
 bool endedThreeToFewer(const ComputerMatch& m)
@@ -97,6 +103,12 @@ TEST_P(ComputerMatchesTest, EverySeedReachesTheCeremony)
             ADD_FAILURE() << m.describe();
             continue;
         }
+        const std::string differs = RecordedMatches::check(
+            "computer " + nameOfPairing(GetParam()) + " " + std::to_string(seed) + " from " +
+                std::to_string(m.startScore),
+            m.figures());
+        if (!differs.empty())
+            ADD_FAILURE() << differs;
         ++finished;
         wins += m.winner() == 0;
         ticks += m.ticks;

@@ -10,6 +10,7 @@
 #include "motion/MovingBody.h"
 #include "rules/Referee.h"
 #include "tests/support/NetworkPeer.h"
+#include "tests/support/RecordedMatches.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,15 @@ TEST(NetworkMatchTest, TwoProcessesPlayAWholeMatchAndARematchToTheSameEnd)
     EXPECT_EQ(j.figures.decisionsSent, h.figures.decisionsTaken);
     EXPECT_GT(h.figures.decisionsSent, 0u);
     EXPECT_GT(j.figures.decisionsSent, 0u);
+    for (const NetworkPeer* p : {&h, &j})
+        EXPECT_EQ(RecordedMatches::check(
+                      std::string("network 11 with 12 and a rematch, ") +
+                          (p == &h ? "host" : "join"),
+                      "score " + std::to_string(p->goalsOpenGL) + ":" +
+                          std::to_string(p->goalsDirectX) + " shots " +
+                          std::to_string(p->figures.shots) + " places " +
+                          std::to_string(p->placesHash)),
+                  "");
 }
 
 TEST(NetworkMatchTest, ADropOfAFewSecondsIsRiddenOut)

@@ -10,7 +10,9 @@
 #include "match/GamePhase.h"
 #include "match/MatchState.h"
 #include "rules/Referee.h"
+#include "match/Rendering.h"
 #include "tests/support/HeadlessGame.h"
+#include "tests/support/RecordedMatches.h"
 #include "tests/support/ScriptedPlayer.h"
 
 #include <gtest/gtest.h>
@@ -70,9 +72,17 @@ struct Match
     int phase = 0;
     int scoreDirectX = 0;
     int scoreOpenGL = 0;
+    std::uint64_t placesHash = 0;
     std::string error;
 
     bool reachedCeremony() const { return phase == GamePhase::kCeremony && error.empty(); }
+    // What the recorded matches keep of it.
+    std::string figures() const
+    {
+        return "ticks " + std::to_string(ticks) + " shots " + std::to_string(shots) + " score " +
+               std::to_string(scoreOpenGL) + ":" + std::to_string(scoreDirectX) + " places " +
+               std::to_string(placesHash);
+    }
     bool endedThreeToFewer() const
     {
         return matchOver && std::max(scoreDirectX, scoreOpenGL) == Referee::kWinningGoals &&
@@ -95,6 +105,8 @@ Match play(unsigned seed)
     Match m;
     m.seed = seed;
     HeadlessGame game(seed % 2 ? "ENG" : "ITA");
+    PlacesAtRest places;
+    app.mRendering->mAfterTick = [&places] { places.afterTick(); };
     ScriptedPlayer player(game, seed);
     player.prepare();
     try
@@ -112,6 +124,8 @@ Match play(unsigned seed)
     m.phase = gamePhase;
     m.scoreDirectX = app.mReferee->mScoreDirectX;
     m.scoreOpenGL = app.mReferee->mScoreOpenGL;
+    m.placesHash = places.hash;
+    app.mRendering->mAfterTick = nullptr;
     if (m.reachedCeremony() && !m.endedThreeToFewer())
         m.error = "the ceremony without a winner";
     return m;
@@ -152,6 +166,10 @@ TEST_P(WholeMatchesTest, EverySeedReachesTheCeremony)
             ADD_FAILURE() << m;
             continue;
         }
+        const std::string differs =
+            RecordedMatches::check("scripted " + std::to_string(seed), m.figures());
+        if (!differs.empty())
+            ADD_FAILURE() << differs;
         ++matches;
         ticks += m.ticks;
         maxTicks = std::max(maxTicks, m.ticks);

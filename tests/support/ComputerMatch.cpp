@@ -8,6 +8,7 @@
 #include "motion/MovingBody.h"
 #include "rules/Referee.h"
 #include "tests/support/HeadlessGame.h"
+#include "tests/support/RecordedMatches.h"
 #include "tests/support/ScriptedPlayer.h"
 
 #include <exception>
@@ -126,5 +127,17 @@ std::string ComputerMatch::describe() const
         << " ticks";
     if (!error.empty())
         out << ", " << error;
+    return out.str();
+}
+
+std::string ComputerMatch::figures() const
+{
+    long long tried = 0;
+    for (int size : decisionSizes)
+        tried += size;
+    std::ostringstream out;
+    out << "ticks " << ticks << " score " << sides[0].goals << ":" << sides[1].goals << " shots "
+        << sides[0].shots << ":" << sides[1].shots << " decisions " << decisionSizes.size()
+        << " tried " << tried << " places " << RecordedMatches::placesHash(finalPlaces);
     return out.str();
 }

@@ -49,6 +49,9 @@ struct ComputerMatch
     // 0 OpenGL, 1 Direct-X, -1 none.
     int winner() const;
     std::string describe() const;
+    // Ticks, goals, shots, the computers' decisions and the hash of the
+    // final places, as the recorded matches keep them.
+    std::string figures() const;
 
     static const char* const kSides[2];
 };

@@ -6,7 +6,9 @@
 #include "match/MatchState.h"
 #include "match/Seats.h"
 #include "rules/Referee.h"
+#include "match/Rendering.h"
 #include "tests/support/HeadlessGame.h"
+#include "tests/support/RecordedMatches.h"
 #include "tests/support/ScriptedPlayer.h"
 
 #include <poll.h>
@@ -51,6 +53,7 @@ void NetworkPeer::run()
         {
             game.seats().seat(network->remoteSide(), network->remoteController());
             app.mReferee->mGoalsToWin = network->goalsToWin();
+            app.mRendering->mAfterTick = [this] { mPlaces.afterTick(); };
             ScriptedPlayer scripted(game, seed);
             auto nextTick = std::chrono::steady_clock::now();
             if (realTime)
@@ -109,6 +112,8 @@ void NetworkPeer::run()
         phase = gamePhase;
         goalsOpenGL = app.mReferee->mScoreOpenGL;
         goalsDirectX = app.mReferee->mScoreDirectX;
+        placesHash = mPlaces.hash;
+        app.mRendering->mAfterTick = nullptr;
     }
     catch (const std::exception& e)
     {
@@ -139,7 +144,7 @@ std::string NetworkPeer::report() const
     std::ostringstream out;
     out << "matches=" << matchesPlayed << " phase=" << phase << " ticks=" << ticks << " opengl=" << goalsOpenGL
         << " directx=" << goalsDirectX << " state=" << int(state) << " ending=" << int(ending)
-        << " hash=" << lastHash << " shots=" << figures.shots << " desyncs=" << figures.desyncs
+        << " hash=" << lastHash << " places=" << placesHash << " shots=" << figures.shots << " desyncs=" << figures.desyncs
         << " refused=" << figures.refused << " bytes=" << figures.bytesSent
         << " messages=" << figures.messagesSent << " sent=" << figures.decisionsSent
         << " taken=" << figures.decisionsTaken << " delaymedian=" << medianDelay
@@ -176,6 +181,8 @@ NetworkPeer NetworkPeer::fromReport(const std::string& line)
             peer.ending = NetworkPlay::Ending(number);
         else if (key == "hash")
             value >> peer.lastHash;
+        else if (key == "places")
+            value >> peer.placesHash;
         else if (key == "shots")
             value >> peer.figures.shots;
         else if (key == "desyncs")

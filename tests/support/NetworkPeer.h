@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/NetworkPlay.h"
+#include "tests/support/RecordedMatches.h"
 
 #include <sys/types.h>
 
@@ -41,6 +42,8 @@ struct NetworkPeer
     NetworkPlay::Ending ending = NetworkPlay::Ending::kNone;
     NetworkPlay::Figures figures;
     std::uint64_t lastHash = 0;
+    // Every body's place at the end, hashed bit for bit.
+    std::uint64_t placesHash = 0;
     // Microseconds from a decision on the other computer to its taking
     // here: the middle one and the longest.
     std::uint64_t medianDelay = 0;
@@ -49,6 +52,7 @@ struct NetworkPeer
     NetworkPlay* play = nullptr;
 
 private:
+    PlacesAtRest mPlaces;
     // At the ceremony: both ask for a rematch, and it begins; false if it
     // did not come within the bound.
     bool rematch(class HeadlessGame& game);
