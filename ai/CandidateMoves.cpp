@@ -3,6 +3,7 @@
 #include "ai/SeededRandom.h"
 #include "app/Application.h"
 #include "match/Decisions.h"
+#include "match/Match.h"
 #include "match/Rendering.h"
 #include "motion/MovingBody.h"
 
@@ -168,7 +169,7 @@ std::vector<ShotPlan> CandidateMoves::shots(const std::string& side, int count,
         for (std::size_t o = 0; o < std::size(kStrikeOffsets); ++o)
             for (std::size_t p = 0; p < std::size(kShotPowers); ++p)
                 all.push_back({float(f) + 0.2f * float(o) + 0.05f * float(p),
-                               {Decisions::indexOf(figures[f]), straight + kStrikeOffsets[o] * window,
+                               {Decisions::indexOf(Match::shown(), figures[f]), straight + kStrikeOffsets[o] * window,
                                 kShotPowers[p]}});
     }
     return likeliest(all, count, random);
@@ -196,7 +197,7 @@ std::vector<ShotPlan> CandidateMoves::defensiveMoves(const std::string& side, in
                 MovingBody* figure = ranked[f].second;
                 const Ogre::Vector3 point = b + (ownGoal - b) * along;
                 all.push_back({float(f),
-                               {Decisions::indexOf(figure), headingFromTo(figure->getPosition(), point), power}});
+                               {Decisions::indexOf(Match::shown(), figure), headingFromTo(figure->getPosition(), point), power}});
             }
     return likeliest(all, count, random);
 }

@@ -7,6 +7,7 @@
 #include "input/Questions.h"
 #include "match/Decisions.h"
 #include "match/GamePhase.h"
+#include "match/Match.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
 #include "match/Seats.h"
@@ -104,7 +105,7 @@ void ComputerPlayer::afterTick()
         mTurnOf = app.mReferee->getAttackingTeam();
         mKeeperPlacedThisTurn = false;
     }
-    if (Seats::sideToAct() != mSide)
+    if (Seats::sideToAct(Match::shown()) != mSide)
     {
         mPhase = -1;
         return;
@@ -281,7 +282,7 @@ void ComputerPlayer::aim()
     MovingBody* selected = app.mSelection->getBody();
     if (!selected)
         return;
-    const int body = Decisions::indexOf(selected);
+    const int body = Decisions::indexOf(Match::shown(), selected);
     if (!mPlan.isValid() || mPlan.body != body)
     {
         // A restart with the ball, or a figure it did not plan for: think

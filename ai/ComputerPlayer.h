@@ -83,7 +83,7 @@ private:
     std::string mSide;
     LevelSettings mLevel;
     SeededRandom mRandom;
-    MatchCopy mCopy;
+    MatchCopy mCopy{Match::shown()};
     ShotSearch mSearch;
     ComputerHands mHands;
 

@@ -1,11 +1,9 @@
 #include "ai/MatchCopy.h"
 
-#include "ai/ApplicationLoan.h"
-#include "app/Application.h"
-#include "input/AimingRig.h"
-#include "input/Keyboard.h"
+#include "match/AimingRig.h"
 #include "match/GamePhase.h"
-#include "match/MatchState.h"
+#include "match/Match.h"
+#include "match/PlayerMoves.h"
 #include "motion/MovingBody.h"
 
 #include <Ogre.h>
@@ -71,43 +69,42 @@ std::string otherSide(const std::string& side)
 }
 } // namespace
 
-MatchCopy::MatchCopy() = default;
+MatchCopy::MatchCopy(const Match& real) : mReal(real)
+{
+    mMatch.rendering = &mRendering;
+    mMatch.referee = &mReferee;
+    mMatch.motion = &mMotion;
+    mMatch.sync = &mSync;
+    mMatch.selection = &mSelection;
+    mMatch.messages = &mMessages;
+    mMatch.judgedOnly = true;
+}
 
 MatchCopy::~MatchCopy()
 {
-    if (!mScene)
+    if (!mMatch.scene)
         return;
     mSelection.select(nullptr);
     mRendering.dropBodies();
-    Ogre::Root::getSingleton().destroySceneManager(mScene);
+    Ogre::Root::getSingleton().destroySceneManager(mMatch.scene);
 }
 
 void MatchCopy::build()
 {
-    mScene = Ogre::Root::getSingleton().createSceneManager();
-    ApplicationLoan loan({mScene, &mReferee, &mMotion, &mRendering, &mMessages, &mSync,
-                          &mSelection, nullptr, nullptr, &mCameraPlayerTurned});
-    app.createCameras();
-    mCamera = app.mCamera;
-    mCameraPlayer = app.mCameraPlayer;
+    mMatch.scene = Ogre::Root::getSingleton().createSceneManager();
+    mMatch.language = mReal.language;
+    mMatch.createCameras();
     mRendering.createScene();
 }
 
 ShotOutcome MatchCopy::tryMove(const ShotPlan& plan, const std::string& side)
 {
-    if (!mScene)
+    if (!mMatch.scene)
         build();
-    Rendering& real = *app.mRendering;
-    const Referee& referee = *app.mReferee;
-    const MotionDriver& motion = *app.mMotion;
-    Ogre::Camera* cameraPlayer = app.mCameraPlayer;
-    const int turned = app.mCameraPlayerTurned;
-    const int scoreFor = scoreOf(referee, side);
-    const int scoreAgainst = scoreOf(referee, otherSide(side));
+    const int scoreFor = scoreOf(*mReal.referee, side);
+    const int scoreAgainst = scoreOf(*mReal.referee, otherSide(side));
 
-    ApplicationLoan loan({mScene, &mReferee, &mMotion, &mRendering, &mMessages, &mSync,
-                          &mSelection, mCamera, mCameraPlayer, &mCameraPlayerTurned});
-    copyRealMatch(real, referee, motion, cameraPlayer, turned);
+    mMatch.takeStateOf(mReal);
     flick(plan);
     ShotOutcome outcome;
     runUntilJudged(outcome);
@@ -122,72 +119,39 @@ ShotOutcome MatchCopy::tryMove(const ShotPlan& plan, const std::string& side)
     return outcome;
 }
 
-void MatchCopy::copyRealMatch(Rendering& real, const Referee& referee, const MotionDriver& motion,
-                              Ogre::Camera* cameraPlayer, int cameraPlayerTurned)
-{
-    const std::vector<MovingBody*> from = real.allBodies();
-    const std::vector<MovingBody*> to = mRendering.allBodies();
-    MovingBody* selected = nullptr;
-    for (std::size_t i = 0; i < from.size() && i < to.size(); ++i)
-    {
-        Ogre::SceneNode* node = to[i]->getNode();
-        *to[i] = *from[i];
-        to[i]->mNode = node;
-        node->setPosition(from[i]->getNode()->getPosition());
-        node->setOrientation(from[i]->getNode()->getOrientation());
-        if (from[i] == app.mSelection->getBody())
-            selected = to[i];
-    }
-    mReferee = referee;
-    mMotion.mPowerDirection = motion.mPowerDirection;
-    mMotion.mPowerMarker = motion.mPowerMarker;
-    mMotion.mMoving.clear();
-    mMotion.mMoved.clear();
-    mMotion.mLastStruck = motion.mLastStruck;
-    mMotion.mLastStriker = motion.mLastStriker;
-    mMotion.mRepeatCount = 0;
-    mMotion.mGoalPauseTicks = 0;
-    mSelection.select(selected);
-    // The player camera stands as the real one does, off any figure.
-    AimingRig::takeDown();
-    mCameraPlayer->setOrientation(cameraPlayer->getOrientation());
-    mCameraPlayerTurned = cameraPlayerTurned;
-    app.mCameraPlayerTurned = cameraPlayerTurned;
-    mScene->getRootSceneNode()->_update(true, false);
-}
-
 // The move as the player makes it: the rig on the body, the body turned
 // until the camera faces the heading, the flick at the power.
 void MatchCopy::flick(const ShotPlan& plan)
 {
     MovingBody* body = mRendering.allBodies().at(plan.body);
     // A goalkeeper that shoots does not parry in its own shot.
-    if (body->getKind() == "portiere" && !defensiveMove)
-        keeperDefends = false;
+    if (body->getKind() == "portiere" && !mMatch.defensiveMove)
+        mMatch.keeperDefends = false;
     mSelection.select(body);
-    AimingRig::build(&mSelection);
+    AimingRig::build(mMatch);
     // Turned as the mouse turns it, until the camera faces the heading.
     for (int turn = 0; turn < kMostTurns; ++turn)
     {
-        mScene->getRootSceneNode()->_update(true, false);
-        const float left = wrapped(plan.heading - headingOf(mCameraPlayer->getDerivedDirection()));
+        mMatch.scene->getRootSceneNode()->_update(true, false);
+        const float left =
+            wrapped(plan.heading - headingOf(mMatch.cameraPlayer->getDerivedDirection()));
         if (std::fabs(left) < kFacingReached)
             break;
         body->getNode()->yaw(Ogre::Degree(left));
     }
-    gamePhase = GamePhase::kPower;
-    Keyboard::launch(body, mCameraPlayer->getDerivedDirection(), plan.power);
+    mMatch.phase = GamePhase::kPower;
+    PlayerMoves::launch(mMatch, body, mMatch.cameraPlayer->getDerivedDirection(), plan.power);
 }
 
 void MatchCopy::runUntilJudged(ShotOutcome& outcome)
 {
     mRendering.mAfterTick = [this, &outcome] {
-        if (!isMoving(gamePhase))
+        if (!isMoving(mMatch.phase))
             return;
         outcome.foul = outcome.foul || mReferee.isFoul() || mReferee.hasContact();
         outcome.out = outcome.out || mReferee.mSideOut || mReferee.mGoalLineOut;
     };
-    while (isMoving(gamePhase) && outcome.ticks < kMostTicks)
+    while (isMoving(mMatch.phase) && outcome.ticks < kMostTicks)
     {
         mRendering.tick();
         ++outcome.ticks;

@@ -2,6 +2,7 @@
 
 #include "ai/ShotOutcome.h"
 #include "ai/ShotPlan.h"
+#include "match/Match.h"
 #include "match/Rendering.h"
 #include "match/SelectedFigure.h"
 #include "motion/MotionDriver.h"
@@ -11,23 +12,18 @@
 
 #include <string>
 
-namespace Ogre
-{
-class Camera;
-class SceneManager;
-}
-
-// A copy of the match that the computer tries its moves on: a scene of its
-// own (the real meshes, for the real contacts) with its own referee, motion
-// driver and selection. Each try copies the real match as it stands, plays
-// the move with the game's own flick, ticks and referee until it has been
-// judged, and reads what came of it; nothing of the real match is touched
-// (no sound, no HUD, no camera, no score, no real body). Used on the
+// A copy of a match that the computer tries its moves on: a match of its
+// own in a scene of its own (the real meshes, for the real contacts), with
+// its own referee, motion driver and selection, and nobody watching. Each
+// try takes the state of the real match as it stands, plays the move with
+// the game's own flick, ticks and referee until it has been judged, and
+// reads what came of it; nothing of the real match is touched. Used on the
 // game's thread, between two ticks.
 class MatchCopy
 {
 public:
-    MatchCopy();
+    // A copy of `real`, made when the first move is tried.
+    explicit MatchCopy(const Match& real);
     ~MatchCopy();
 
     MatchCopy(const MatchCopy&) = delete;
@@ -44,20 +40,16 @@ public:
 
 private:
     void build();
-    void copyRealMatch(Rendering& real, const Referee& referee, const MotionDriver& motion,
-                       Ogre::Camera* cameraPlayer, int cameraPlayerTurned);
     void flick(const ShotPlan& plan);
     ShotOutcome judge(const std::string& side, int scoreFor, int scoreAgainst);
     void runUntilJudged(ShotOutcome& outcome);
 
-    Ogre::SceneManager* mScene = nullptr;
-    Ogre::Camera* mCamera = nullptr;
-    Ogre::Camera* mCameraPlayer = nullptr;
-    int mCameraPlayerTurned = 0;
-    Referee mReferee;
-    MotionDriver mMotion;
-    Rendering mRendering;
+    const Match& mReal;
+    Match mMatch;
+    Referee mReferee{mMatch};
+    MotionDriver mMotion{mMatch};
+    Rendering mRendering{mMatch};
     RuleMessages mMessages;
-    SynchronizedMovement mSync;
+    SynchronizedMovement mSync{mMatch};
     SelectedFigure mSelection;
 };

@@ -4,11 +4,11 @@
 
 #include "ai/ComputerPlayer.h"
 
-#include "app/CameraPlacement.h"
 #include "app/ConfigFileCheck.h"
 #include "app/GuiFrameListener.h"
 #include "app/GuiLog.h"
 #include "app/MatchMenu.h"
+#include "app/MatchView.h"
 #include "app/MaterialCheck.h"
 #include "app/OptionsScreen.h"
 #include "app/StartScreens.h"
@@ -19,7 +19,9 @@
 #include "hud/OverlayScaler.h"
 #include "input/Keyboard.h"
 #include "input/Mouse.h"
+#include "match/CameraPlacement.h"
 #include "match/GamePhase.h"
+#include "match/Match.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
 #include "match/Seats.h"
@@ -54,11 +56,6 @@ namespace
 {
 // The debug overlay listener lives beside the match, not in it.
 GuiFrameListener* gDebugListener = nullptr;
-
-// The overview camera starts behind the home end, looking at the centre.
-const Ogre::Vector3 kOverviewHome(0, 15000, -35000);
-constexpr float kOverviewNearClip = 1.0f;
-constexpr float kOverviewFarClip = 80000.0f;
 }
 
 namespace
@@ -69,8 +66,14 @@ const char* const kFolderArchive = "FileSystem";
 } // namespace
 
 Application::Application()
-    : mGuiRenderer(nullptr), mGuiSystem(nullptr), mGuiSheet(nullptr), mLanguage(""),
-      mMenu(nullptr), mOptionsScreen(nullptr)
+    : mSceneMgr(Match::shown().scene), mCamera(Match::shown().camera),
+      mCameraPlayer(Match::shown().cameraPlayer), mSyncMovement(Match::shown().sync),
+      mCameraPlayerTurned(Match::shown().cameraPlayerTurned),
+      mMessages(Match::shown().messages), mReferee(Match::shown().referee),
+      mRendering(Match::shown().rendering), mMotion(Match::shown().motion),
+      mGuiRenderer(nullptr), mGuiSystem(nullptr), mGuiSheet(nullptr),
+      mSelection(Match::shown().selection), mLanguage(Match::shown().language),
+      mSeats(Match::shown().seats), mMenu(nullptr), mOptionsScreen(nullptr)
 {
 }
 
@@ -176,8 +179,11 @@ bool Application::setup()
     mViewport->setBackgroundColour(Ogre::ColourValue(0, 0, 0, 1));
     WindowFit::fitCameras();
 
-    mRendering = new Rendering();
-    mRoot->addFrameListener(mRendering);
+    Match& match = Match::shown();
+    mRendering = new Rendering(match);
+    mMatchView = new MatchView();
+    match.listener = mMatchView;
+    mRoot->addFrameListener(mMatchView);
 
     gDebugListener = new GuiFrameListener(mWindow, mCamera, mGuiRenderer);
     mRoot->addFrameListener(gDebugListener);
@@ -195,14 +201,14 @@ bool Application::setup()
         return !mSeats || mSeats->localPlayerMayAct() || GamePhase::isMatchPaused(gamePhase);
     });
 
-    mMotion = new MotionDriver();
+    mMotion = new MotionDriver(match);
     mSelection = new SelectedFigure();
-    mSyncMovement = new SynchronizedMovement();
+    mSyncMovement = new SynchronizedMovement(match);
     mRenderTarget = mViewport->getTarget();
     mOptions = Options::load(Options::kFileName);
-    mReferee = new Referee();
+    mReferee = new Referee(match);
     mReferee->mGoalsToWin = mOptions.goalsToWin();
-    mSeats = new Seats();
+    mSeats = new Seats(match);
     mMenu = new MatchMenu();
     mOptionsScreen = new OptionsScreen();
     mMessages = new RuleMessages();
@@ -238,21 +244,14 @@ void Application::seatPlayers()
 
 void Application::createCameras()
 {
-    mCamera = mSceneMgr->createCamera("Camera");
-    resetOverviewCamera();
-
-    mCameraPlayer = mSceneMgr->createCamera("CameraPlayer");
-    setCameraPosition(mCameraPlayer, cameraHome);
-    mCameraPlayerTurned = 0;
+    Match::shown().createCameras();
+    if (mViewport)
+        mViewport->setCamera(mCamera);
 }
 
 void Application::resetOverviewCamera()
 {
-    cameraHome = kOverviewHome;
-    setCameraPosition(mCamera, cameraHome);
-    cameraLookAt(mCamera, Ogre::Vector3(0, 0, 0));
-    mCamera->setNearClipDistance(kOverviewNearClip);
-    mCamera->setFarClipDistance(kOverviewFarClip);
+    Match::shown().overviewCameraHome();
     if (mViewport)
         mViewport->setCamera(mCamera);
 }

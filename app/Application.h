@@ -29,6 +29,7 @@ class EventProcessor;
 class Hud;
 class Keyboard;
 class MatchMenu;
+class MatchView;
 class OptionsScreen;
 class Mouse;
 class MotionDriver;
@@ -42,8 +43,10 @@ class SelectedFigure;
 class SoundManager;
 class SynchronizedMovement;
 
-// The one application object. Its fields, with the free globals of
-// match/MatchState.h, are the shared state of the whole match.
+// The one application object: the engine, the window, the GUI, the input
+// and the screens. The fields that are the match's (the scene, the cameras,
+// the referee, …) are the shown match's own (match/Match.h), under the
+// names the rest of the game knows them by.
 class Application
 {
 public:
@@ -73,31 +76,34 @@ public:
 
     Ogre::Root* mRoot;
     Ogre::RenderWindow* mWindow;
-    Ogre::SceneManager* mSceneMgr;
-    Ogre::Camera* mCamera;
-    Ogre::Camera* mCameraPlayer;
+    Ogre::SceneManager*& mSceneMgr;
+    Ogre::Camera*& mCamera;
+    Ogre::Camera*& mCameraPlayer;
     Ogre::Viewport* mViewport;
     EventProcessor* mEventProcessor;
-    SynchronizedMovement* mSyncMovement;
+    SynchronizedMovement*& mSyncMovement;
     Ogre::RenderTarget* mRenderTarget;
     Ogre::Overlay* mStartOverlay;
     Ogre::Overlay* mEnglishOverlay;
-    int mCameraPlayerTurned;
+    int& mCameraPlayerTurned;
     CEGUI::Window* mYesButton;
     CEGUI::Window* mNoButton;
-    RuleMessages* mMessages;
+    RuleMessages*& mMessages;
     SoundManager* mSound;
-    Referee* mReferee;
+    Referee*& mReferee;
     Keyboard* mKeyboard;
     Mouse* mMouse;
-    Rendering* mRendering;
-    MotionDriver* mMotion;
+    Rendering*& mRendering;
+    // How the shown match looks and sounds, and the window's match frame
+    // listener.
+    MatchView* mMatchView = nullptr;
+    MotionDriver*& mMotion;
     Hud* mHud;
     CEGUI::OgreRenderer* mGuiRenderer;
     CEGUI::System* mGuiSystem;
     CEGUI::Window* mGuiSheet;
-    SelectedFigure* mSelection;
-    std::string mLanguage;
+    SelectedFigure*& mSelection;
+    std::string& mLanguage;
     // Who plays each side: set when the player confirms it on the start
     // screens; two players until then.
     PlayChoice mPlayChoice;
@@ -108,7 +114,7 @@ public:
 
     // Who plays each side; nullptr until the match is set up (both sides
     // are then the player's at this computer).
-    Seats* mSeats;
+    Seats*& mSeats;
     // The computer player of a match against the computer, seated for its
     // side by seatPlayers; nullptr with two players.
     ComputerPlayer* mComputer;

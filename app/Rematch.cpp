@@ -3,12 +3,13 @@
 #include "ai/ComputerPlayer.h"
 
 #include "app/Application.h"
-#include "app/CameraPlacement.h"
 #include "hud/Hud.h"
-#include "input/AimingRig.h"
 #include "input/Keyboard.h"
 #include "input/Questions.h"
+#include "match/AimingRig.h"
+#include "match/CameraPlacement.h"
 #include "match/GamePhase.h"
+#include "match/Match.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
 #include "match/Seats.h"
@@ -33,8 +34,8 @@ void Rematch::start()
 void Rematch::clearLastMatch()
 {
     Questions::hideButtons();
-    AimingRig::takeDown();
-    MotionDriver::emptyTheScene(app.mSceneMgr);
+    AimingRig::takeDown(Match::shown());
+    MotionDriver::emptyTheScene(Match::shown());
     if (app.mHud)
     {
         app.mHud->hideCeremony();
@@ -61,10 +62,11 @@ void Rematch::clearLastMatch()
 
 void Rematch::resetMatchState()
 {
-    *app.mReferee = Referee();
+    Match& match = Match::shown();
+    *app.mReferee = Referee(match);
     app.mReferee->mGoalsToWin = app.mOptions.goalsToWin();
-    *app.mMotion = MotionDriver();
-    *app.mSyncMovement = SynchronizedMovement();
+    *app.mMotion = MotionDriver(match);
+    *app.mSyncMovement = SynchronizedMovement(match);
     keeperDefends = true;
     ctrlHeld = false;
     defensiveMove = false;

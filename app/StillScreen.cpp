@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/NetworkMatch.h"
 #include "match/GamePhase.h"
+#include "match/Match.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
 #include "match/Seats.h"
@@ -48,7 +49,7 @@ bool waitsForTheOtherComputer()
         return false;
     if (play->holdsTheMatch())
         return true;
-    const std::string side = Seats::sideToAct();
+    const std::string side = Seats::sideToAct(Match::shown());
     return !side.empty() && app.mSeats->controllerOf(side) == play->remoteController();
 }
 } // namespace

@@ -12,14 +12,15 @@
 //       and against, and per match the shots, fouls and outs of each.
 
 #include "ai/CandidateMoves.h"
+#include "ai/ComputerPlayer.h"
 #include "ai/LevelTable.h"
 #include "ai/MatchCopy.h"
 #include "ai/SeededRandom.h"
 #include "ai/ShotSearch.h"
-#include "ai/ComputerPlayer.h"
 #include "app/Application.h"
 #include "input/Questions.h"
 #include "match/GamePhase.h"
+#include "match/Match.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
 #include "match/Seats.h"
@@ -77,7 +78,7 @@ void timeDecisions(std::vector<std::vector<double>>& times, MatchCopy& copy, See
 int decisions(int wanted)
 {
     std::vector<std::vector<double>> times(3);
-    MatchCopy copy;
+    MatchCopy copy{Match::shown()};
     SeededRandom random(1);
     for (unsigned seed = 1; int(times[0].size()) < wanted; ++seed)
     {

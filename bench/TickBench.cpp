@@ -5,6 +5,7 @@
 // and goals with their query flags, the teams from the roster.
 #include "app/Application.h"
 #include "match/GamePhase.h"
+#include "match/Match.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
 #include "match/Roster.h"
@@ -103,7 +104,7 @@ struct HeadlessMatch : MatchObjects
         motion.mMoving.clear();
         motion.mMoved.clear();
         motion.mRepeatCount = 0;
-        referee = Referee();
+        referee = Referee(Match::shown());
         for (std::size_t i = 0; i < bodies.size(); ++i)
         {
             bodies[i]->setPosition(starts[i]);

@@ -1,8 +1,9 @@
 #include "input/AimLine.h"
 
 #include "app/Application.h"
-#include "input/AimingRig.h"
+#include "match/AimingRig.h"
 #include "match/GamePhase.h"
+#include "match/Match.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
 #include "match/SelectedFigure.h"
@@ -197,12 +198,12 @@ void AimLine::follow()
 {
     MovingBody* body = app.mSelection ? app.mSelection->getBody() : nullptr;
     const bool aiming = gamePhase == GamePhase::kAim || gamePhase == GamePhase::kPower;
-    if (!aiming || !body || !AimingRig::exists())
+    if (!aiming || !body || !AimingRig::exists(Match::shown()))
     {
         remove();
         return;
     }
-    draw(trace(body, AimingRig::facing()));
+    draw(trace(body, AimingRig::facing(Match::shown())));
 }
 
 void AimLine::remove()

@@ -1,7 +1,8 @@
 #include "input/ClearView.h"
 
 #include "app/Application.h"
-#include "input/AimingRig.h"
+#include "match/AimingRig.h"
+#include "match/Match.h"
 #include "match/Rendering.h"
 #include "match/SelectedFigure.h"
 #include "motion/MovingBody.h"
@@ -72,7 +73,7 @@ void unveilAll()
         if (scene()->hasEntity(name))
         {
             Ogre::Entity* entity = scene()->getEntity(name);
-            if (entity != aimed || !AimingRig::exists())
+            if (entity != aimed || !AimingRig::exists(Match::shown()))
                 dress(entity, false);
         }
     gVeiled.clear();
@@ -81,7 +82,7 @@ void unveilAll()
 bool aimedFromThePlayerCamera()
 {
     return app.mHud && app.mRendering && app.mRendering->isSceneBuilt() && app.mViewport &&
-           app.mViewport->getCamera() == app.mCameraPlayer && AimingRig::exists() &&
+           app.mViewport->getCamera() == app.mCameraPlayer && AimingRig::exists(Match::shown()) &&
            aimedEntity();
 }
 

@@ -1,7 +1,6 @@
 #include "input/Keyboard.h"
 
 #include "app/Application.h"
-#include "app/CameraPlacement.h"
 #include "app/MatchMenu.h"
 #include "app/NetworkMatch.h"
 #include "app/NetworkScreen.h"
@@ -9,11 +8,14 @@
 #include "app/Rematch.h"
 #include "app/StartScreens.h"
 #include "hud/Hud.h"
-#include "input/AimingRig.h"
 #include "input/Questions.h"
+#include "match/AimingRig.h"
+#include "match/CameraPlacement.h"
 #include "match/Decisions.h"
 #include "match/GamePhase.h"
+#include "match/Match.h"
 #include "match/MatchState.h"
+#include "match/PlayerMoves.h"
 #include "match/Rendering.h"
 #include "match/SelectedFigure.h"
 #include "motion/MotionDriver.h"
@@ -38,17 +40,6 @@ const Ogre::Vector3 kViews[] = {
     {0, 15000, -35000},     // F4
     {1, 35000, 0},          // F5
 };
-
-// A shot is watched from behind the attacking side's half.
-const Ogre::Vector3 kBehindOpenGL(0, 15000, -35000);
-const Ogre::Vector3 kBehindDirectX(0, 15000, 35000);
-
-constexpr int kNoPower = 1;
-constexpr int kFullPower = 100;
-constexpr int kMiddlePower = 50;
-// Power over these gives the launch speed.
-constexpr float kBallPowerPerSpeed = 80.0f;
-constexpr float kFigurePowerPerSpeed = 50.0f;
 
 CEGUI::GUIContext* guiContext()
 {
@@ -200,41 +191,17 @@ void Keyboard::cancelAim(const Ogre::Vector3& view)
 
 bool Keyboard::giveUpAim()
 {
-    const std::string side = app.mReferee->getAttackingTeam();
-    // The figure keeps the turn it was given. A goalkeeper's shot that is
-    // given up is no goalkeeper's shot: both goalkeepers parry again.
-    AimingRig::takeDown();
-    keeperDefends = true;
-    gamePhase = GamePhase::kChooseFigure;
-    Decision givenUp;
-    givenUp.kind = Decision::Kind::kCancelAim;
-    Decisions::taken(givenUp, side);
-    return true;
+    return PlayerMoves::giveUpAim(Match::shown());
 }
 
 bool Keyboard::startPowerMarker()
 {
-    gamePhase = GamePhase::kPower;
-    Decision started;
-    started.kind = Decision::Kind::kPowerStart;
-    started.values[0] = float(app.mMotion->mPowerDirection);
-    Decisions::taken(started, app.mReferee->getAttackingTeam());
-    return true;
+    return PlayerMoves::startPowerMarker(Match::shown());
 }
 
 int Keyboard::powerFromMarker(float markerX, bool away)
 {
-    const int f = std::abs(int(std::floor(markerX)));
-    // The away side's bar faces the other way: the two are mirror images.
-    const bool stronger = away ? markerX > 0 : markerX < 0;
-    int power = kMiddlePower;
-    if (markerX != 0)
-        power = stronger ? kMiddlePower + 2 * f : kMiddlePower - 2 * f;
-    if (power <= 0)
-        power = kNoPower;
-    if (power >= kFullPower)
-        power = kFullPower;
-    return power;
+    return PlayerMoves::powerFromMarker(markerX, away);
 }
 
 void Keyboard::shoot()
@@ -245,46 +212,10 @@ void Keyboard::shoot()
 
 bool Keyboard::flickAt(float markerX)
 {
-    MovingBody* body = app.mSelection->getBody();
-    Ogre::SceneNode* marker = app.mRendering->mPowerMarkerNode;
-    // The power phase is entered only with a rig on the selection.
-    if (!body || !marker || !AimingRig::exists())
-        return false;
-    const std::string side = app.mReferee->getAttackingTeam();
-    Ogre::Vector3 stopped = marker->getPosition();
-    stopped.x = markerX;
-    marker->setPosition(stopped);
-    const int power = powerFromMarker(markerX, app.mSelection->isAway());
-    // The player camera's direction as the aim last turned the figure,
-    // whenever between two frames the flick comes.
-    app.mSceneMgr->getRootSceneNode()->_update(true, false);
-    launch(body, AimingRig::facing(), power);
-    Decision flicked;
-    flicked.kind = Decision::Kind::kFlick;
-    flicked.values[0] = markerX;
-    Decisions::taken(flicked, side);
-    return true;
+    return PlayerMoves::flickAt(Match::shown(), markerX);
 }
 
 void Keyboard::launch(MovingBody* body, const Ogre::Vector3& facing, int power)
 {
-    app.mMotion->mPowerMarker.x = 0;
-    gamePhase = defensiveMove ? GamePhase::kDefensiveMove : GamePhase::kShot;
-    cameraHome = app.mReferee->getAttackingTeam() == "OpenGL" ? kBehindOpenGL : kBehindDirectX;
-    showOverview(cameraHome);
-    if (app.mHud)
-        app.mHud->hideReferee();
-
-    body->setDirection(Ogre::Vector3(facing.x, 0, facing.z));
-    body->setLaunched(true);
-    const bool restart = body->getKind() == "pallone";
-    // The side that flicks the ball for a restart has touched it.
-    if (restart)
-        app.mReferee->noteRestartTouch();
-    const float divisor = restart ? kBallPowerPerSpeed : kFigurePowerPerSpeed;
-    body->setSpeed(power / divisor);
-    body->setInMotion(true);
-    app.mMotion->mMoving.push_back(body);
-
-    AimingRig::takeDown();
+    PlayerMoves::launch(Match::shown(), body, facing, power);
 }

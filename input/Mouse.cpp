@@ -1,17 +1,19 @@
 #include "input/Mouse.h"
 
 #include "app/Application.h"
-#include "app/CameraPlacement.h"
 #include "app/MatchMenu.h"
 #include "app/NetworkScreen.h"
 #include "app/OptionsScreen.h"
 #include "app/StartScreens.h"
 #include "hud/Hud.h"
-#include "input/AimingRig.h"
-#include "match/Decisions.h"
 #include "input/Questions.h"
+#include "match/AimingRig.h"
+#include "match/CameraPlacement.h"
+#include "match/Decisions.h"
 #include "match/GamePhase.h"
+#include "match/Match.h"
 #include "match/MatchState.h"
+#include "match/PlayerMoves.h"
 #include "match/Rendering.h"
 #include "match/SelectedFigure.h"
 #include "motion/CollisionManager.h"
@@ -244,45 +246,12 @@ void Mouse::selectFigure(MouseEvent* e)
 
 bool Mouse::chooseFigure(MovingBody* body)
 {
-    // Only the attacking side's own figures can be chosen, even while the
-    // card of one of them is still on screen.
-    if (!body || !isAttacking(body))
-        return false;
-    const std::string side = body->getTeam();
-    if (app.mHud)
-        app.mHud->hideReferee();
-    app.mSelection->select(body);
-    if (app.mCameraPlayer->isAttached())
-        AimingRig::takeDown();
-    if (!isGoalkeeper(body))
-    {
-        prepareShot(app.mSelection);
-    }
-    else
-    {
-        gamePhase = GamePhase::kKeeperQuestion;
-        Questions::showButtons();
-        if (app.mHud)
-            app.mHud
-                ->showRefereeMessage(app.mMessages->keeperQuestionText(app.mLanguage),
-                                     Questions::decidingLine())
-                ->show();
-    }
-    Decision picked;
-    picked.kind = Decision::Kind::kPick;
-    picked.body = Decisions::indexOf(body);
-    Decisions::taken(picked, side);
-    return true;
+    return PlayerMoves::chooseFigure(Match::shown(), body);
 }
 
-void Mouse::prepareShot(SelectedFigure* selection)
+void Mouse::prepareShot(SelectedFigure*)
 {
-    AimingRig::build(selection);
-    const Ogre::Vector3 at = selection->getBody()->getNode()->_getDerivedPosition();
-    const float behind = selection->isAway() ? -kGlideBehind : kGlideBehind;
-    const Ogre::Vector3 target(at.x, at.y + kGlideHeight, at.z + behind);
-    app.mSyncMovement->begin(Ogre::Vector3::ZERO, target);
-    gamePhase = GamePhase::kCameraTurnToFigure;
+    PlayerMoves::prepareShot(Match::shown());
 }
 
 void Mouse::turnAimedFigure(MouseEvent* e)
@@ -298,42 +267,12 @@ void Mouse::turnAimedFigure(MouseEvent* e)
 
 bool Mouse::turnTo(const Ogre::Quaternion& orientation)
 {
-    MovingBody* body = app.mSelection ? app.mSelection->getBody() : nullptr;
-    if (!body)
-        return false;
-    body->getNode()->setOrientation(orientation);
-    Decision aimed;
-    aimed.kind = Decision::Kind::kAim;
-    aimed.values[0] = orientation.w;
-    aimed.values[1] = orientation.x;
-    aimed.values[2] = orientation.y;
-    aimed.values[3] = orientation.z;
-    // The attacking side aims, be it a figure or the ball of a restart.
-    Decisions::taken(aimed, app.mReferee->getAttackingTeam());
-    return true;
+    return PlayerMoves::turnTo(Match::shown(), orientation);
 }
 
 Ogre::Vector3 Mouse::insideGoalkeeperArea(Ogre::Vector3 p, bool away)
 {
-    if (p.x <= -kKeeperMaxX)
-        p.x = -kKeeperMaxX;
-    if (p.x >= kKeeperMaxX)
-        p.x = kKeeperMaxX;
-    if (away)
-    {
-        if (p.z > kKeeperGoalLine)
-            p.z = kKeeperGoalLine;
-        if (p.z < kKeeperNearLine)
-            p.z = kKeeperNearLine;
-    }
-    else
-    {
-        if (p.z < -kKeeperGoalLine)
-            p.z = -kKeeperGoalLine;
-        if (p.z > -kKeeperNearLine)
-            p.z = -kKeeperNearLine;
-    }
-    return p;
+    return PlayerMoves::insideGoalkeeperArea(p, away);
 }
 
 void Mouse::slideGoalkeeper(MouseEvent* e)
@@ -349,18 +288,7 @@ void Mouse::slideGoalkeeper(MouseEvent* e)
 
 bool Mouse::placeGoalkeeperAt(const Ogre::Vector3& at)
 {
-    MovingBody* keeper = app.mSelection ? app.mSelection->getBody() : nullptr;
-    if (!keeper)
-        return false;
-    Ogre::SceneNode* node = keeper->getNode();
-    node->setPosition(insideGoalkeeperArea(Ogre::Vector3(at.x, node->getPosition().y, at.z),
-                                           app.mSelection->isAway()));
-    Decision slid;
-    slid.kind = Decision::Kind::kKeeperAt;
-    slid.values[0] = node->getPosition().x;
-    slid.values[1] = node->getPosition().z;
-    Decisions::taken(slid, app.mReferee->getAttackingTeam());
-    return true;
+    return PlayerMoves::placeGoalkeeperAt(Match::shown(), at);
 }
 
 void Mouse::pressWhilePlacingGoalkeeper()
@@ -370,25 +298,7 @@ void Mouse::pressWhilePlacingGoalkeeper()
 
 bool Mouse::putGoalkeeperDown()
 {
-    MovingBody* keeper = app.mSelection ? app.mSelection->getBody() : nullptr;
-    if (!keeper)
-        return false;
-    // The click is judged where the goalkeeper stands at the click: while
-    // it touches another body it is refused, and the box says why.
-    if (CollisionManager().checkGoalkeeperPlacement())
-        return false;
-    app.mReferee->setContact(false);
-    // The goalkeeper stays where it was put: its record and its start
-    // position follow the node, so a later shot does not snap it back.
-    keeper->setPositionOnly(keeper->getNode()->getPosition());
-    keeper->restoreOrCommit(false);
-    if (app.mHud)
-        app.mHud->hideReferee();
-    gamePhase = GamePhase::kChooseFigure;
-    Decision down;
-    down.kind = Decision::Kind::kKeeperDown;
-    Decisions::taken(down, app.mReferee->getAttackingTeam());
-    return true;
+    return PlayerMoves::putGoalkeeperDown(Match::shown());
 }
 
 bool Mouse::yesClicked(const CEGUI::EventArgs&)

@@ -10,9 +10,10 @@
 class Questions
 {
 public:
-    // Opens a question: shows "SI" (captioned "Yes" in English) and "NO" to
-    // the player at this computer when the question is theirs. A question
-    // that the computer or the other computer answers shows no buttons.
+    // Opens the shown match's question: shows "SI" (captioned "Yes" in
+    // English) and "NO" to the player at this computer when the question is
+    // theirs. A question that the computer or the other computer answers
+    // shows no buttons.
     static void showButtons();
     // Closes it: hides both buttons.
     static void hideButtons();
@@ -34,9 +35,4 @@ public:
     // y answers yes and n answers no (lower case, as the instructions show
     // them); true when the key was such an answer to an open question.
     static bool answerKey(char ch);
-
-    static void goalkeeperShoots();
-    static void goalkeeperIsPlaced();
-    static void defendersMove();
-    static void attackersPlayOn();
 };

@@ -1,12 +1,9 @@
 #include "match/Decisions.h"
 
-#include "app/Application.h"
-#include "input/AimingRig.h"
-#include "input/Keyboard.h"
-#include "input/Mouse.h"
-#include "input/Questions.h"
+#include "match/AimingRig.h"
 #include "match/GamePhase.h"
-#include "match/MatchState.h"
+#include "match/Match.h"
+#include "match/PlayerMoves.h"
 #include "match/Rendering.h"
 #include "match/SelectedFigure.h"
 #include "motion/MotionDriver.h"
@@ -16,8 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-std::function<void(const Decision&, const std::string&)> Decisions::onTaken;
 
 namespace
 {
@@ -32,92 +27,93 @@ bool finite(const float* values, int count)
     return std::all_of(values, values + count, [](float v) { return std::isfinite(v); });
 }
 
-bool aimsNow()
+bool aimsNow(const Match& match)
 {
-    return gamePhase == GamePhase::kAim && AimingRig::exists() && app.mSelection &&
-           app.mSelection->getBody();
+    return match.phase == GamePhase::kAim && AimingRig::exists(match) && match.selection &&
+           match.selection->getBody();
 }
 } // namespace
 
-int Decisions::indexOf(const MovingBody* body)
+int Decisions::indexOf(const Match& match, const MovingBody* body)
 {
-    if (!app.mRendering)
+    if (!match.rendering)
         return -1;
-    const std::vector<MovingBody*> all = app.mRendering->allBodies();
+    const std::vector<MovingBody*> all = match.rendering->allBodies();
     const auto at = std::find(all.begin(), all.end(), body);
     return at == all.end() ? -1 : int(at - all.begin());
 }
 
-bool Decisions::fitsNow(const Decision& d)
+bool Decisions::fitsNow(const Match& match, const Decision& d)
 {
-    if (!app.mRendering || !app.mRendering->isSceneBuilt())
+    if (!match.rendering || !match.rendering->isSceneBuilt())
         return false;
+    const int phase = match.phase;
     switch (d.kind)
     {
     case Decision::Kind::kPick:
-        return gamePhase == GamePhase::kChooseFigure && !Questions::isOpen();
+        return phase == GamePhase::kChooseFigure && !match.questionOpen;
     case Decision::Kind::kAim:
     case Decision::Kind::kPowerStart:
     case Decision::Kind::kCancelAim:
-        return aimsNow();
+        return aimsNow(match);
     case Decision::Kind::kFlick:
-        return gamePhase == GamePhase::kPower;
+        return phase == GamePhase::kPower;
     case Decision::Kind::kAnswer:
-        return Questions::isOpen() &&
-               (gamePhase == GamePhase::kKeeperQuestion || gamePhase == GamePhase::kChooseFigure);
+        return match.questionOpen &&
+               (phase == GamePhase::kKeeperQuestion || phase == GamePhase::kChooseFigure);
     case Decision::Kind::kKeeperAt:
     case Decision::Kind::kKeeperDown:
-        return gamePhase == GamePhase::kPlaceKeeper;
+        return phase == GamePhase::kPlaceKeeper;
     }
     return false;
 }
 
-bool Decisions::take(const Decision& d)
+bool Decisions::take(Match& match, const Decision& d)
 {
-    if (!fitsNow(d))
+    if (!fitsNow(match, d))
         return false;
     switch (d.kind)
     {
     case Decision::Kind::kPick:
     {
-        const std::vector<MovingBody*> all = app.mRendering->allBodies();
-        if (d.body < 0 || d.body >= int(all.size()) || !app.mMouse)
+        const std::vector<MovingBody*> all = match.rendering->allBodies();
+        if (d.body < 0 || d.body >= int(all.size()))
             return false;
-        return app.mMouse->chooseFigure(all[std::size_t(d.body)]);
+        return PlayerMoves::chooseFigure(match, all[std::size_t(d.body)]);
     }
     case Decision::Kind::kAim:
     {
         const Ogre::Quaternion q(d.values[0], d.values[1], d.values[2], d.values[3]);
         if (!finite(d.values, 4) || std::fabs(q.Norm() - 1.0f) > kUnitSlack)
             return false;
-        return Mouse::turnTo(q);
+        return PlayerMoves::turnTo(match, q);
     }
     case Decision::Kind::kPowerStart:
         if (d.values[0] != 1.0f && d.values[0] != -1.0f)
             return false;
-        app.mMotion->mPowerDirection = int(d.values[0]);
-        return Keyboard::startPowerMarker();
+        match.motion->mPowerDirection = int(d.values[0]);
+        return PlayerMoves::startPowerMarker(match);
     case Decision::Kind::kFlick:
         if (!finite(d.values, 1) || std::fabs(d.values[0]) > kMarkerReach)
             return false;
-        return Keyboard::flickAt(d.values[0]);
+        return PlayerMoves::flickAt(match, d.values[0]);
     case Decision::Kind::kCancelAim:
-        return Keyboard::giveUpAim();
+        return PlayerMoves::giveUpAim(match);
     case Decision::Kind::kAnswer:
-        Questions::answer(d.yes);
+        PlayerMoves::answer(match, d.yes);
         return true;
     case Decision::Kind::kKeeperAt:
         if (!finite(d.values, 2))
             return false;
-        return Mouse::placeGoalkeeperAt(Ogre::Vector3(d.values[0], 0, d.values[1]));
+        return PlayerMoves::placeGoalkeeperAt(match, Ogre::Vector3(d.values[0], 0, d.values[1]));
     case Decision::Kind::kKeeperDown:
-        return Mouse::putGoalkeeperDown();
+        return PlayerMoves::putGoalkeeperDown(match);
     }
     return false;
 }
 
-void Decisions::taken(const Decision& decision, const std::string& side)
+void Decisions::taken(const Match& match, const Decision& decision, const std::string& side)
 {
-    if (onTaken)
-        onTaken(decision, side);
+    if (match.decisionTaken)
+        match.decisionTaken(decision, side);
 }

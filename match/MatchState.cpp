@@ -1,9 +1,11 @@
 #include "match/MatchState.h"
 
-int gamePhase = 1;
-double timeStep = 1.0;
-bool keeperDefends = true;
-Ogre::Vector3 cameraHome(0, 0, 0);
+#include "match/Match.h"
+
+int& gamePhase = Match::shown().phase;
+double& timeStep = Match::shown().timeStep;
+bool& keeperDefends = Match::shown().keeperDefends;
+Ogre::Vector3& cameraHome = Match::shown().cameraHome;
+bool& defensiveMove = Match::shown().defensiveMove;
+bool& matchOver = Match::shown().matchOver;
 bool ctrlHeld = false;
-bool defensiveMove = false;
-bool matchOver = false;

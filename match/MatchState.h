@@ -2,8 +2,10 @@
 
 #include <OgreVector.h>
 
-// The free globals of the match, one definition each (MatchState.cpp).
-// Every part of the game reads and writes them in place.
+// The shown match's state under the game's shared names: each is the
+// field of Match::shown() (match/Match.h), for the code that serves the
+// players (the listeners, the screens, the head-up display, the tests).
+// The rule code itself reads and writes the state of its own match.
 
 // The stage of the match, or of the start screens:
 //   30 language screen, 31 instructions screen,
@@ -13,22 +15,23 @@
 //   99 camera behind the attacking end (or to a chosen view),
 //   97 camera turns to the selected figure, 98 camera flies to it,
 //   100 closing ceremony.
-extern int gamePhase;
+extern int& gamePhase;
 
 // The time step handed to every body stepped in one simulation tick.
-extern double timeStep;
+extern double& timeStep;
 
 // A goalkeeper struck during a shot parries only while this is true.
-extern bool keeperDefends;
+extern bool& keeperDefends;
 
 // Where the overview camera goes next.
-extern Ogre::Vector3 cameraHome;
-
-// The left Control key is down: mouse motion does not pick figures.
-extern bool ctrlHeld;
+extern Ogre::Vector3& cameraHome;
 
 // The next shot is a defensive move.
-extern bool defensiveMove;
+extern bool& defensiveMove;
 
 // A side has scored its third goal.
-extern bool matchOver;
+extern bool& matchOver;
+
+// The left Control key is down: mouse motion does not pick figures. The
+// keyboard's own state, not the match's.
+extern bool ctrlHeld;

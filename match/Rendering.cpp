@@ -1,15 +1,9 @@
 #include "match/Rendering.h"
 
-#include "app/NetworkMatch.h"
-
-#include "app/Application.h"
-#include "hud/Hud.h"
-#include "input/AimPointer.h"
-#include "input/ClearView.h"
-#include "input/AimLine.h"
-#include "input/Keyboard.h"
+#include "match/CameraPlacement.h"
 #include "match/GamePhase.h"
-#include "match/MatchState.h"
+#include "match/Match.h"
+#include "match/MatchListener.h"
 #include "match/Roster.h"
 #include "match/Seats.h"
 #include "match/SelectedFigure.h"
@@ -17,16 +11,9 @@
 #include "motion/MotionDriver.h"
 #include "motion/MovingBody.h"
 #include "motion/SynchronizedMovement.h"
-#include "platform/PointerMode.h"
-#include "platform/WindowInput.h"
 #include "rules/Referee.h"
-#include "rules/RuleMessages.h"
-#include "sound/SoundManager.h"
-#include "app/CameraPlacement.h"
-#include "app/WindowFit.h"
 
 #include <Ogre.h>
-#include <Overlay/OgreOverlay.h>
 
 namespace
 {
@@ -42,14 +29,10 @@ constexpr Ogre::uint32 kFenceFlags = 101;
 constexpr Ogre::uint32 kGoal1Flags = 102;
 constexpr Ogre::uint32 kGoal2Flags = 103;
 
-Ogre::SceneManager* scene()
+Ogre::Entity* entity(Ogre::SceneManager* scene, const std::string& name, const std::string& mesh,
+                     Ogre::uint32 flags)
 {
-    return app.mSceneMgr;
-}
-
-Ogre::Entity* entity(const std::string& name, const std::string& mesh, Ogre::uint32 flags)
-{
-    Ogre::Entity* e = scene()->createEntity(name, mesh);
+    Ogre::Entity* e = scene->createEntity(name, mesh);
     e->setQueryFlags(flags);
     return e;
 }
@@ -61,9 +44,9 @@ Ogre::SceneNode* childNode(Ogre::SceneNode* parent, const std::string& name, Ogr
     return node;
 }
 
-void tieBody(const std::string& entityName, MovingBody* body)
+void tieBody(Ogre::SceneManager* scene, const std::string& entityName, MovingBody* body)
 {
-    scene()->getEntity(entityName)->getUserObjectBindings().setUserAny(Ogre::Any(body));
+    scene->getEntity(entityName)->getUserObjectBindings().setUserAny(Ogre::Any(body));
 }
 
 // The white ambient light the match is drawn in.
@@ -73,10 +56,10 @@ const Ogre::ColourValue kMatchAmbient(1, 1, 1, 1);
 // Emptying the scene (the ceremony, a rematch) puts the engine's ambient
 // light out, and the ball, the one lit body, would be drawn black: every
 // new scene is lit white again, as the first.
-void createLight()
+void createLight(Ogre::SceneManager* scene)
 {
-    scene()->setAmbientLight(kMatchAmbient);
-    Ogre::Light* light = scene()->createLight("luce1");
+    scene->setAmbientLight(kMatchAmbient);
+    Ogre::Light* light = scene->createLight("luce1");
     light->setType(Ogre::Light::LT_DIRECTIONAL);
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
@@ -85,18 +68,9 @@ void createLight()
     light->setDiffuseColour(Ogre::ColourValue(0.25f, 0.25f, 0.25f, 1));
     light->setSpecularColour(Ogre::ColourValue(0.2f, 0.2f, 0.2f, 1));
 }
-// The overview camera looks (nearly) straight down on the pitch: the view
-// of F5, or a glide ending there.
-constexpr float kStraightDown = 0.95f;
-
-bool seenFromAbove()
-{
-    return app.mViewport && app.mCamera && app.mViewport->getCamera() == app.mCamera &&
-           app.mCamera->getDerivedDirection().y < -kStraightDown;
-}
 } // namespace
 
-Rendering::Rendering()
+Rendering::Rendering(Match& match)
     : mFieldNode(nullptr), mFenceNode(nullptr), mGoal1Node(nullptr), mGoal2Node(nullptr),
       mPowerMarkerNode(nullptr), mcTerzinoDx(nullptr), mcTerzinoSx(nullptr), mcLibero(nullptr),
       mcStopper(nullptr), mcAlaDx(nullptr), mcAlaSx(nullptr), mcIncontrista(nullptr),
@@ -104,7 +78,7 @@ Rendering::Rendering()
       mfTerzinoDx(nullptr), mfTerzinoSx(nullptr), mfLibero(nullptr), mfStopper(nullptr),
       mfAlaDx(nullptr), mfAlaSx(nullptr), mfIncontrista(nullptr), mfTrequartista(nullptr),
       mfCentravanti(nullptr), mfPunta(nullptr), mfPortiere(nullptr), mBall(nullptr),
-      frameStartClock(0.0f)
+      mMatch(match)
 {
 }
 
@@ -112,21 +86,23 @@ void Rendering::createScene()
 {
     if (isSceneBuilt())
         return;
+    Match& match = *mMatch;
+    Ogre::SceneManager* scene = match.scene;
 
     // Every entity first, then the nodes that carry them.
-    Ogre::Entity* floor = scene()->createEntity("pavimento", "cube.mesh");
+    Ogre::Entity* floor = scene->createEntity("pavimento", "cube.mesh");
     floor->setMaterialName("Examples/Pavimento");
     floor->setQueryFlags(kFloorFlags);
-    Ogre::Entity* fence = entity("staccionata", "staccionata.mesh", kFenceFlags);
-    Ogre::Entity* ball = scene()->createEntity("pallone", "pallone.mesh");
-    Ogre::Entity* goal1 = entity("porta1", "porta.mesh", kGoal1Flags);
-    Ogre::Entity* goal2 = entity("porta2", "porta.mesh", kGoal2Flags);
+    Ogre::Entity* fence = entity(scene, "staccionata", "staccionata.mesh", kFenceFlags);
+    Ogre::Entity* ball = scene->createEntity("pallone", "pallone.mesh");
+    Ogre::Entity* goal1 = entity(scene, "porta1", "porta.mesh", kGoal1Flags);
+    Ogre::Entity* goal2 = entity(scene, "porta2", "porta.mesh", kGoal2Flags);
     const Ogre::Entity* firstOfSide = nullptr;
     for (const RosterEntry& row : Roster::kEntries)
     {
         if (row.mesh)
         {
-            Ogre::Entity* e = scene()->createEntity(row.entity, row.mesh);
+            Ogre::Entity* e = scene->createEntity(row.entity, row.mesh);
             if (row.kind == std::string("omino"))
                 firstOfSide = e;
         }
@@ -136,7 +112,7 @@ void Rendering::createScene()
         }
     }
 
-    mFieldNode = childNode(scene()->getRootSceneNode(), "CampoNode", floor);
+    mFieldNode = childNode(scene->getRootSceneNode(), "CampoNode", floor);
     mFieldNode->setScale(Roster::kPitchScale);
 
     Ogre::SceneNode* ballNode = childNode(mFieldNode, "PalloneNode", ball);
@@ -145,7 +121,7 @@ void Rendering::createScene()
     mBall = new MovingBody(ballNode, Ogre::Vector3::ZERO, 0, "pallone", "pallone", "", "",
                            "pallone");
     mOwnBodies.emplace_back(mBall);
-    tieBody("pallone", mBall);
+    tieBody(scene, "pallone", mBall);
 
     mFenceNode = childNode(mFieldNode, "StaccNode", fence);
     mFenceNode->setPosition(Roster::kFencePosition);
@@ -160,10 +136,10 @@ void Rendering::createScene()
     mGoal2Node->setScale(Roster::kGoalScale);
     mGoal2Node->setPosition(Roster::kGoal2Position);
 
-    const bool italian = app.mLanguage == "ITA";
+    const bool italian = match.language == "ITA";
     for (const RosterEntry& row : Roster::kEntries)
     {
-        Ogre::SceneNode* node = childNode(mFieldNode, row.node, scene()->getEntity(row.entity));
+        Ogre::SceneNode* node = childNode(mFieldNode, row.node, scene->getEntity(row.entity));
         node->setScale(Roster::kFigureScale);
         node->setPosition(row.kickOff);
         MovingBody* body =
@@ -171,25 +147,13 @@ void Rendering::createScene()
                            italian ? row.roleItalian : row.roleEnglish, row.team, row.skin);
         this->*row.member = body;
         mOwnBodies.emplace_back(body);
-        tieBody(row.entity, body);
+        tieBody(scene, row.entity, body);
     }
 
-    createLight();
+    createLight(scene);
 
-    app.mSelection->select(mcTerzinoDx);
-
-    const std::string team = app.mReferee->getAttackingTeam();
-    if (app.mHud)
-    {
-        app.mHud->showRefereeMessage(app.mMessages->kickOffText(team, app.mLanguage))->show();
-        app.mHud->updateScore(0, 0)->show();
-    }
-
-    if (app.mSound)
-    {
-        app.mSound->playAtmosphere();
-        app.mSound->playKickOff();
-    }
+    match.selection->select(mcTerzinoDx);
+    match.view().kickOff(match.referee->getAttackingTeam());
 }
 
 void Rendering::resetFormation()
@@ -227,46 +191,19 @@ std::vector<MovingBody*> Rendering::allBodies() const
     return bodies;
 }
 
-bool Rendering::frameStarted(const Ogre::FrameEvent&)
-{
-    // The frame's input comes before its ticks: a key or a click lands
-    // before the simulation moves on, wherever the engine happens to keep
-    // this listener among the event processors.
-    WindowInput::pumpForFrame();
-    // What came from the other computer lands between two frames, as the
-    // player's own input does.
-    NetworkMatch::service();
-    // A new window size is followed before the frame is drawn.
-    WindowFit::followWindow();
-    runDueTicks();
-    // Aiming and placing the goalkeeper follow the mouse's own motion,
-    // which the window's edge does not stop.
-    PointerMode::setRelative(gamePhase == GamePhase::kAim ||
-                             gamePhase == GamePhase::kPlaceKeeper);
-    AimPointer::follow();
-    ClearView::follow();
-    if (app.mHud)
-        app.mHud->drawSmaller(seenFromAbove() || ClearView::isAiming());
-    return true;
-}
-
 int Rendering::runDueTicks()
 {
     return mTicker.runFrame([this] { tick(); });
 }
 
-bool Rendering::frameEnded(const Ogre::FrameEvent&)
-{
-    return !app.mKeyboard->mQuit;
-}
-
 void Rendering::tick()
 {
+    Match& match = *mMatch;
     // Under the menu of Escape the match stands still: no motion, no
     // camera flight, no move of the computer.
-    if (GamePhase::isMatchPaused(gamePhase))
+    if (GamePhase::isMatchPaused(match.phase))
         return;
-    switch (gamePhase)
+    switch (match.phase)
     {
     case GamePhase::kPower:
         placePowerMarker();
@@ -288,23 +225,12 @@ void Rendering::tick()
     default:
         break;
     }
-    app.mMotion->update();
-    followOnScreen();
-    if (app.mSeats)
-        app.mSeats->afterTick();
+    match.motion->update();
+    match.view().ticked();
+    if (match.seats)
+        match.seats->afterTick();
     if (mAfterTick)
         mAfterTick();
-}
-
-void Rendering::followOnScreen()
-{
-    // Without a display (and in the computer's copies of the match) there
-    // is nothing to show; at the ceremony the match's overlays are gone.
-    if (!app.mHud || !isSceneBuilt() || gamePhase == GamePhase::kCeremony)
-        return;
-    const Referee& referee = *app.mReferee;
-    app.mHud->showTurn(referee.getAttackingTeam(), referee.shotsLeft(), defensiveMove);
-    AimLine::follow();
 }
 
 void Rendering::placePowerMarker()
@@ -313,8 +239,8 @@ void Rendering::placePowerMarker()
     // lower, along the ball's own bar.
     if (!mPowerMarkerNode)
         return;
-    Ogre::Vector3 at = app.mMotion->mPowerMarker;
-    MovingBody* selected = app.mSelection->getBody();
+    Ogre::Vector3 at = mMatch->motion->mPowerMarker;
+    MovingBody* selected = mMatch->selection->getBody();
     if (selected && selected->getKind() == "pallone")
         at.y = kBallMarkerHeight;
     mPowerMarkerNode->setPosition(at);
@@ -322,11 +248,11 @@ void Rendering::placePowerMarker()
 
 void Rendering::runCollisionPass()
 {
-    CollisionManager collisions;
+    CollisionManager collisions(*mMatch);
     collisions.detect();
     if (!collisions.hasCollision())
         return;
-    if (gamePhase == GamePhase::kDefensiveMove)
+    if (mMatch->phase == GamePhase::kDefensiveMove)
         collisions.strikeInDefensiveMove();
     else
         collisions.strikeInShot();
@@ -334,13 +260,13 @@ void Rendering::runCollisionPass()
 
 void Rendering::checkGoalkeeperPlacement()
 {
-    CollisionManager().checkGoalkeeperPlacement();
+    CollisionManager(*mMatch).checkGoalkeeperPlacement();
 }
 
 void Rendering::moveNodesOfMovingBodies()
 {
     // Bodies appended by this tick's contacts are moved as well.
-    std::vector<MovingBody*>& moving = app.mMotion->mMoving;
+    std::vector<MovingBody*>& moving = mMatch->motion->mMoving;
     for (std::size_t i = 0; i < moving.size(); ++i)
     {
         MovingBody* body = moving[i];
@@ -357,9 +283,10 @@ void Rendering::moveNodesOfMovingBodies()
 
 void Rendering::flyCamera()
 {
-    Ogre::Camera* camera = app.mCamera;
-    SynchronizedMovement* flight = app.mSyncMovement;
-    switch (gamePhase)
+    Match& match = *mMatch;
+    Ogre::Camera* camera = match.camera;
+    SynchronizedMovement* flight = match.sync;
+    switch (match.phase)
     {
     case GamePhase::kCameraToSide:
         setCameraPosition(camera, flight->advanceToSide());
@@ -376,8 +303,8 @@ void Rendering::flyCamera()
     {
         setCameraPosition(camera, flight->advanceToPlayer());
         // The camera keeps its eye on the figure as it comes down behind it.
-        Ogre::Vector3 target = app.mSelection->getBody()->getNode()->_getDerivedPosition();
-        target.z += app.mSelection->isAway() ? -kFigureLookBehind : kFigureLookBehind;
+        Ogre::Vector3 target = match.selection->getBody()->getNode()->_getDerivedPosition();
+        target.z += match.selection->isAway() ? -kFigureLookBehind : kFigureLookBehind;
         target.y += kFigureLookAbove;
         cameraLookAt(camera, target);
         break;
@@ -385,6 +312,5 @@ void Rendering::flyCamera()
     default:
         break;
     }
-    if (app.mViewport)
-        app.mViewport->setCamera(camera);
+    match.view().watch(camera);
 }

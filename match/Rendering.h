@@ -1,8 +1,7 @@
 #pragma once
 
+#include "match/MatchLink.h"
 #include "motion/SimulationTicker.h"
-
-#include <OgreFrameListener.h>
 
 #include <functional>
 #include <memory>
@@ -15,15 +14,13 @@ class SceneNode;
 
 class MovingBody;
 
-// The match frame listener: it owns the pitch nodes and the 23 moving
-// bodies, and carries the per-frame work of the match.
-class Rendering : public Ogre::FrameListener
+// The match's scene and its clock: it owns the pitch nodes and the 23
+// moving bodies, and runs the match's simulation ticks. The frame listener
+// of the window (app/MatchView) runs the ticks each drawn frame is due.
+class Rendering
 {
 public:
-    Rendering();
-
-    bool frameStarted(const Ogre::FrameEvent& evt) override;
-    bool frameEnded(const Ogre::FrameEvent& evt) override;
+    explicit Rendering(Match& match);
     virtual ~Rendering() = default;
 
     // Puts the ball and every figure back in the kick-off formation (the
@@ -72,15 +69,14 @@ public:
     MovingBody* mfPunta;
     MovingBody* mfPortiere;
     MovingBody* mBall;
-    float frameStartClock;
 
     // Paces the match: every rendered frame runs the whole simulation
     // ticks its time holds.
     SimulationTicker mTicker;
 
-    // Runs the simulation ticks due by now (frameStarted does it for every
-    // drawn frame; a still screen that draws nothing does it while it
-    // rests); returns how many ran.
+    // Runs the simulation ticks due by now (the window's frame listener
+    // does it for every drawn frame; a still screen that draws nothing does
+    // it while it rests); returns how many ran.
     int runDueTicks();
 
     // One simulation tick of the match, by game phase: the power marker,
@@ -92,13 +88,12 @@ public:
     std::function<void()> mAfterTick;
 
 private:
+    // The match these bodies play.
+    MatchLink mMatch;
     // The bodies createScene made, freed by dropBodies.
     std::vector<std::unique_ptr<MovingBody>> mOwnBodies;
 
     void placePowerMarker();
-    // What the player watches follows the match every tick: whose turn it
-    // is beside the score, and the aim line while a body is aimed.
-    void followOnScreen();
     void runCollisionPass();
     void moveNodesOfMovingBodies();
     void checkGoalkeeperPlacement();

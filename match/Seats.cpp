@@ -1,9 +1,7 @@
 #include "match/Seats.h"
 
-#include "app/Application.h"
-#include "input/Questions.h"
 #include "match/GamePhase.h"
-#include "match/MatchState.h"
+#include "match/Match.h"
 #include "match/SideController.h"
 #include "rules/Referee.h"
 
@@ -43,19 +41,21 @@ Seats::Who Seats::whoPlays(const std::string& team) const
     return controller->playsOnAnotherComputer() ? Who::kFriend : Who::kComputer;
 }
 
-std::string Seats::sideToAct()
+Seats::Seats(Match& match) : mMatch(match) {}
+
+std::string Seats::sideToAct(const Match& match)
 {
-    if (!app.mReferee)
+    if (!match.referee)
         return "";
     bool attackers = false;
     for (int phase : kAttackersMove)
-        attackers = attackers || phase == gamePhase;
+        attackers = attackers || phase == match.phase;
     if (!attackers)
         return "";
     // The defensive question is the defenders' to answer.
-    if (gamePhase == GamePhase::kChooseFigure && Questions::isOpen())
-        return app.mReferee->getDefendingTeam();
-    return app.mReferee->getAttackingTeam();
+    if (match.phase == GamePhase::kChooseFigure && match.questionOpen)
+        return match.referee->getDefendingTeam();
+    return match.referee->getAttackingTeam();
 }
 
 bool Seats::localPlayerMayAct() const
@@ -63,7 +63,7 @@ bool Seats::localPlayerMayAct() const
     for (SideController* controller : {mOpenGL, mDirectX})
         if (controller && controller->holdsTheMatch())
             return false;
-    const std::string side = sideToAct();
+    const std::string side = sideToAct(*mMatch);
     return side.empty() || !controllerOf(side);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "match/MatchLink.h"
+
 #include <string>
 
 class SideController;
@@ -12,6 +14,8 @@ class SideController;
 class Seats
 {
 public:
+    explicit Seats(Match& match);
+
     // Tells whoever is seated that a new match has begun.
     void newMatch();
 
@@ -34,7 +38,7 @@ public:
     // (a camera still flying to it): the attacking side, or the defending
     // side while the defensive question is open. "" while a shot runs,
     // after a goal, on the start screens and at the ceremony.
-    static std::string sideToAct();
+    static std::string sideToAct(const Match& match);
 
     // The player at this computer may pick, aim, flick and answer now.
     bool localPlayerMayAct() const;
@@ -43,6 +47,7 @@ public:
     void afterTick();
 
 private:
+    MatchLink mMatch;
     SideController* mOpenGL = nullptr;
     SideController* mDirectX = nullptr;
 };

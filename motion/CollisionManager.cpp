@@ -1,9 +1,7 @@
 #include "motion/CollisionManager.h"
 
-#include "app/Application.h"
-#include "hud/Hud.h"
 #include "match/GamePhase.h"
-#include "match/MatchState.h"
+#include "match/Match.h"
 #include "match/SelectedFigure.h"
 #include "motion/MotionDriver.h"
 #include "motion/MovingBody.h"
@@ -11,7 +9,6 @@
 #include "rules/RuleMessages.h"
 
 #include <Ogre.h>
-#include <Overlay/OgreOverlay.h>
 
 #include <memory>
 
@@ -53,20 +50,22 @@ std::string nodeName(MovingBody* body)
 }
 } // namespace
 
-CollisionManager::CollisionManager() : mStruck(nullptr), mStriker(nullptr) {}
+CollisionManager::CollisionManager(Match& match)
+    : mStruck(nullptr), mStriker(nullptr), mMatch(match)
+{
+}
 
 namespace
 {
 // One intersection query over the bodies, on the boxes of a fresh
 // scene-graph update; `visit` sees every reported pair of two bodies.
 template <typename Visit>
-void forEachOverlappingPair(Visit visit)
+void forEachOverlappingPair(Ogre::SceneManager* scene, Visit visit)
 {
-    Ogre::SceneManager* scene = app.mSceneMgr;
     scene->getRootSceneNode()->_update(true, false);
-    std::unique_ptr<Ogre::IntersectionSceneQuery, void (*)(Ogre::IntersectionSceneQuery*)> query(
-        scene->createIntersectionQuery(CollisionManager::kQueryMask),
-        [](Ogre::IntersectionSceneQuery* q) { app.mSceneMgr->destroyQuery(q); });
+    auto destroy = [scene](Ogre::IntersectionSceneQuery* q) { scene->destroyQuery(q); };
+    std::unique_ptr<Ogre::IntersectionSceneQuery, decltype(destroy)> query(
+        scene->createIntersectionQuery(CollisionManager::kQueryMask), destroy);
     query->setQueryMask(CollisionManager::kQueryMask);
     for (const auto& pair : query->execute().movables2movables)
     {
@@ -85,9 +84,9 @@ void CollisionManager::detect()
     // defensive move: they would be "struck" with no speed over and over
     // and end the shot early. Only a goalkeeper being placed is seen that
     // way.
-    const bool restingPairsCount =
-        gamePhase != GamePhase::kShot && gamePhase != GamePhase::kDefensiveMove;
-    forEachOverlappingPair([this, restingPairsCount](MovingBody* first, MovingBody* second) {
+    const int phase = mMatch->phase;
+    const bool restingPairsCount = phase != GamePhase::kShot && phase != GamePhase::kDefensiveMove;
+    forEachOverlappingPair(mMatch->scene, [this, restingPairsCount](MovingBody* first, MovingBody* second) {
         consider(first, second, restingPairsCount);
     });
 }
@@ -139,7 +138,7 @@ void CollisionManager::strikeInDefensiveMove()
 
 void CollisionManager::countRepeat()
 {
-    MotionDriver* motion = app.mMotion;
+    MotionDriver* motion = mMatch->motion;
     const std::string struck = nodeName(mStruck);
     const std::string striker = nodeName(mStriker);
     if (struck == motion->mLastStruck && striker == motion->mLastStriker)
@@ -152,7 +151,7 @@ void CollisionManager::strike(bool defensive)
 {
     MovingBody* struck = mStruck;
     MovingBody* striker = mStriker;
-    Referee* referee = app.mReferee;
+    Referee* referee = mMatch->referee;
     countRepeat();
 
     if (defensive)
@@ -185,7 +184,7 @@ void CollisionManager::strike(bool defensive)
     if (isBall(striker))
         referee->noteBallTouch(struck->getTeam());
 
-    if (isGoalkeeper(struck) && (defensive || keeperDefends))
+    if (isGoalkeeper(struck) && (defensive || mMatch->keeperDefends))
     {
         struck->setSpeed(kParryingKeeperSpeed);
         const Ogre::Vector3 d = striker->getDirection();
@@ -194,13 +193,13 @@ void CollisionManager::strike(bool defensive)
     }
 
     striker->setSpeed(striker->getSpeed() / kStrikerKeepsDivisor);
-    app.mMotion->mMoving.push_back(struck);
+    mMatch->motion->mMoving.push_back(struck);
 }
 
-bool CollisionManager::touchesAnotherBody(MovingBody* keeper)
+bool CollisionManager::touchesAnotherBody(Match& match, MovingBody* keeper)
 {
     bool touches = false;
-    forEachOverlappingPair([keeper, &touches](MovingBody* first, MovingBody* second) {
+    forEachOverlappingPair(match.scene, [keeper, &touches](MovingBody* first, MovingBody* second) {
         if (first != second && (first == keeper || second == keeper))
             touches = true;
     });
@@ -211,15 +210,12 @@ bool CollisionManager::checkGoalkeeperPlacement()
 {
     // Only the goalkeeper being placed matters: two other bodies resting
     // against each other, anywhere on the pitch, do not block it.
-    MovingBody* keeper = app.mSelection ? app.mSelection->getBody() : nullptr;
-    const bool touches = keeper && touchesAnotherBody(keeper);
-    app.mReferee->setContact(touches);
-    if (app.mHud)
-    {
-        RuleMessages& texts = *app.mMessages;
-        const std::string text = touches ? texts.keeperTouchingText(app.mLanguage)
-                                         : texts.keeperPlacementText(app.mLanguage);
-        app.mHud->showRefereeMessage(text)->show();
-    }
+    Match& match = *mMatch;
+    MovingBody* keeper = match.selection ? match.selection->getBody() : nullptr;
+    const bool touches = keeper && touchesAnotherBody(match, keeper);
+    match.referee->setContact(touches);
+    RuleMessages& texts = *match.messages;
+    match.say(touches ? texts.keeperTouchingText(match.language)
+                      : texts.keeperPlacementText(match.language));
     return touches;
 }

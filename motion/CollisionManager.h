@@ -1,5 +1,7 @@
 #pragma once
 
+#include "match/MatchLink.h"
+
 class MovingBody;
 
 // One pass over the contacts between bodies: a scene intersection query
@@ -12,7 +14,7 @@ public:
     // (flags 100 to 103) do not.
     static constexpr unsigned kQueryMask = 0xFFFFFF98u;
 
-    CollisionManager();
+    explicit CollisionManager(Match& match);
     virtual ~CollisionManager() = default;
 
     // Records the last pair that counts: a moving body against a resting
@@ -37,7 +39,7 @@ public:
 
     // Whether `keeper` overlaps any other body, as the query sees the
     // scene now: every reported pair counts, resting or not.
-    static bool touchesAnotherBody(MovingBody* keeper);
+    static bool touchesAnotherBody(Match& match, MovingBody* keeper);
 
     // Applies the rule of the pair to one reported pair of bodies.
     void consider(MovingBody* first, MovingBody* second, bool restingPairsCount);
@@ -46,6 +48,7 @@ public:
     MovingBody* mStriker;
 
 private:
+    MatchLink mMatch;
     void strike(bool defensive);
     void countRepeat();
 };

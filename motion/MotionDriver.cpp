@@ -1,54 +1,45 @@
 #include "motion/MotionDriver.h"
 
-#include "app/Application.h"
-#include "match/MatchState.h"
+#include "match/AimingRig.h"
+#include "match/GamePhase.h"
+#include "match/Match.h"
+#include "match/MatchListener.h"
+#include "match/PlayerMoves.h"
 #include "match/Rendering.h"
 #include "match/SelectedFigure.h"
 #include "motion/MovingBody.h"
 #include "motion/SimulationTicker.h"
 #include "motion/SynchronizedMovement.h"
-#include "app/CameraPlacement.h"
-#include "app/MenuTexts.h"
-#include "hud/Hud.h"
-#include "input/AimingRig.h"
-#include "input/Mouse.h"
-#include "match/GamePhase.h"
 #include "rules/Referee.h"
 #include "rules/RuleMessages.h"
-#include "sound/SoundManager.h"
 
 #include <Ogre.h>
-#include <Overlay/OgreOverlay.h>
-#include <Overlay/OgreOverlayManager.h>
 
 namespace
 {
-// The ceremony is watched from close by, straight at the fireworks.
-const Ogre::Vector3 kCeremonyCamera(0, 0, 25);
-constexpr float kCeremonyNearClip = 0.1f;
-constexpr float kCeremonyFarClip = 5000.0f;
 // The goal lines, pitch-local: the positive-z goal is Direct-X's, which
 // OpenGL attacks.
 constexpr float kGoalLineZ = 45.0f;
 } // namespace
 
-MotionDriver::MotionDriver()
+MotionDriver::MotionDriver(Match& match)
     : mPowerDirection(1), mPowerMarker(0, 50, -2), mLastStruck(""), mLastStriker(""),
-      mRepeatCount(0)
+      mRepeatCount(0), mMatch(match)
 {
 }
 
 void MotionDriver::update()
 {
+    Match& match = *mMatch;
     // Every tick lasts the same, so every tick steps the same.
-    timeStep = SimulationTicker::kTimeStep;
+    match.timeStep = SimulationTicker::kTimeStep;
 
-    switch (gamePhase)
+    switch (match.phase)
     {
     case 2:
         // While a figure is aimed the player camera stays on screen.
-        if (app.mViewport && app.mCameraPlayer)
-            app.mViewport->setCamera(app.mCameraPlayer);
+        if (match.cameraPlayer)
+            match.view().watch(match.cameraPlayer);
         break;
     case 3:
         sweepPowerMarker();
@@ -69,10 +60,10 @@ void MotionDriver::update()
 
 void MotionDriver::sweepPowerMarker()
 {
-    const float stride = app.mSyncMovement->getStep("energia", kPowerMarkerRate);
+    const float stride = mMatch->sync->getStep("energia", kPowerMarkerRate);
     // The marker turns once it reaches a bound, so it overshoots by at most
     // one stride.
-    if (app.mSelection->isAway())
+    if (mMatch->selection->isAway())
     {
         if (mPowerMarker.x >= 25)
             mPowerDirection = -mPowerDirection;
@@ -101,7 +92,7 @@ void MotionDriver::advanceMotion(bool defensive)
         // referee keeps or undoes it like the rest.
         mMoved.insert(mMoved.end(), mMoving.begin(), mMoving.end());
         mMoving.clear();
-        gamePhase = 1;
+        mMatch->phase = 1;
         stopAll();
         if (defensive)
             finishDefensiveMove();
@@ -117,10 +108,10 @@ void MotionDriver::advanceMotion(bool defensive)
     {
         MovingBody* body = mMoving[i];
         // The ball that has just gone in is slowed once.
-        if (!defensive && app.mReferee->getGoalState() == 1 && body->getKind() == "pallone")
+        if (!defensive && mMatch->referee->getGoalState() == 1 && body->getKind() == "pallone")
         {
             body->setSpeed(body->getSpeed() / 3);
-            app.mReferee->setGoalState(2);
+            mMatch->referee->setGoalState(2);
         }
         if (body->getSpeed() == 0.0f)
         {
@@ -132,7 +123,7 @@ void MotionDriver::advanceMotion(bool defensive)
         else
         {
             ++i;
-            body->step();
+            body->step(*mMatch);
         }
     }
 }
@@ -140,21 +131,21 @@ void MotionDriver::advanceMotion(bool defensive)
 void MotionDriver::stopAll()
 {
     // Before the scene is built there are no bodies yet.
-    if (!app.mRendering)
+    if (!mMatch->rendering)
         return;
-    for (MovingBody* body : app.mRendering->allBodies())
+    for (MovingBody* body : mMatch->rendering->allBodies())
         body->stop();
 }
 
 void MotionDriver::finishShot()
 {
-    Referee* referee = app.mReferee;
+    Referee* referee = mMatch->referee;
     // After a foul every body that moved goes back where it stood.
     const bool undo = referee->isFoul() || referee->hasContact();
     for (MovingBody* body : mMoved)
         body->restoreOrCommit(undo);
     // A goalkeeper's shot lasts one shot: both goalkeepers parry again.
-    keeperDefends = true;
+    mMatch->keeperDefends = true;
 
     if (referee->getGoalState() != 0)
     {
@@ -162,7 +153,7 @@ void MotionDriver::finishShot()
         // goal text up, and the kick-off follows the pause.
         clearMotion();
         mGoalPauseTicks = Referee::kGoalPauseTicks;
-        gamePhase = GamePhase::kGoalPause;
+        mMatch->phase = GamePhase::kGoalPause;
         return;
     }
     judgeShot();
@@ -172,13 +163,13 @@ void MotionDriver::waitOutGoalPause()
 {
     if (--mGoalPauseTicks > 0)
         return;
-    gamePhase = GamePhase::kChooseFigure;
+    mMatch->phase = GamePhase::kChooseFigure;
     judgeShot();
 }
 
 void MotionDriver::judgeShot()
 {
-    Referee* referee = app.mReferee;
+    Referee* referee = mMatch->referee;
     const bool turnChanged = referee->decideAfterShot();
     // A whistled decision restarts with the ball, whoever takes it.
     if (turnChanged || referee->mEventWhistled)
@@ -188,42 +179,43 @@ void MotionDriver::judgeShot()
             restartWithTheBall();
     }
 
-    if (matchOver)
+    if (mMatch->matchOver)
     {
-        gamePhase = GamePhase::kCeremony;
+        mMatch->phase = GamePhase::kCeremony;
         startCeremony();
         return;
     }
     clearMotion();
-    if (app.mHud)
-        app.mHud->hidePanel();
+    mMatch->view().figureCardHidden();
 }
 
 void MotionDriver::restartWithTheBall()
 {
-    MovingBody* ball = app.mRendering->mBall;
+    Match& match = *mMatch;
+    MovingBody* ball = match.rendering->mBall;
     ball->getNode()->resetOrientation();
-    app.mSelection->select(ball);
-    if (app.mMouse)
-        app.mMouse->prepareShot(app.mSelection);
+    match.selection->select(ball);
+    if (!match.judgedOnly && match.cameraPlayer)
+        PlayerMoves::prepareShot(match);
     aimAtTheOpponentsGoal(ball);
-    app.mReferee->mEventWhistled = false;
+    match.referee->mEventWhistled = false;
 }
 
 void MotionDriver::aimAtTheOpponentsGoal(MovingBody* ball)
 {
     // The ball turns under its rig until the flick would go to the middle
     // of the goal the side taking the restart attacks.
-    if (!AimingRig::exists() || !app.mRendering->mFieldNode)
+    Match& match = *mMatch;
+    if (!AimingRig::exists(match) || !match.rendering->mFieldNode)
         return;
     // The rig was just hung on the ball: the places and turns read here are
     // those of the scene as it stands now, not of the last frame drawn.
-    app.mSceneMgr->getRootSceneNode()->_update(true, false);
-    const bool openGL = app.mReferee->getAttackingTeam() == "OpenGL";
-    const Ogre::Vector3 goal = app.mRendering->mFieldNode->convertLocalToWorldPosition(
+    match.scene->getRootSceneNode()->_update(true, false);
+    const bool openGL = match.referee->getAttackingTeam() == "OpenGL";
+    const Ogre::Vector3 goal = match.rendering->mFieldNode->convertLocalToWorldPosition(
         Ogre::Vector3(0, 0, openGL ? kGoalLineZ : -kGoalLineZ));
     const Ogre::Vector3 from = ball->getNode()->_getDerivedPosition();
-    const Ogre::Vector3 facing = AimingRig::facing();
+    const Ogre::Vector3 facing = AimingRig::facing(match);
     const Ogre::Radian wanted = Ogre::Math::ATan2(goal.x - from.x, goal.z - from.z);
     const Ogre::Radian now = Ogre::Math::ATan2(facing.x, facing.z);
     ball->getNode()->yaw(wanted - now);
@@ -231,37 +223,35 @@ void MotionDriver::aimAtTheOpponentsGoal(MovingBody* ball)
 
 void MotionDriver::finishDefensiveMove()
 {
-    Referee* referee = app.mReferee;
+    Match& match = *mMatch;
+    Referee* referee = match.referee;
     referee->swapTurn();
     const std::string& attackers = referee->mAttackingTeam;
-    Ogre::Overlay* box = nullptr;
     if (referee->hasContact())
     {
-        box = referee->announce(app.mMessages->foulContactText(attackers, app.mLanguage),
-                                RuleMessages::Reason::DefenceFoulBy, referee->mDefendingTeam);
+        referee->announce(match.messages->foulContactText(attackers, match.language),
+                          RuleMessages::Reason::DefenceFoulBy, referee->mDefendingTeam);
         referee->whistle();
         for (MovingBody* body : mMoved)
             body->restoreOrCommit(true);
     }
     else
     {
-        box = referee->announce(app.mMessages->attackTurnText(attackers, app.mLanguage));
+        referee->announce(match.messages->attackTurnText(attackers, match.language));
         // The defenders stay where they were moved to.
         for (MovingBody* body : mMoved)
             body->restoreOrCommit(false);
     }
-    if (box)
-        box->show();
-    keeperDefends = true;
+    referee->showBox();
+    match.keeperDefends = true;
     referee->setContact(false);
     referee->forgetTouches();
     referee->sendCameraHome();
     mMoving.clear();
     mMoved.clear();
     mRepeatCount = 0;
-    defensiveMove = false;
-    if (app.mHud)
-        app.mHud->hidePanel();
+    match.defensiveMove = false;
+    match.view().figureCardHidden();
 }
 
 void MotionDriver::clearMotion()
@@ -275,78 +265,28 @@ void MotionDriver::clearMotion()
 
 void MotionDriver::startCeremony()
 {
-    Ogre::SceneManager* scene = app.mSceneMgr;
-    emptyTheScene(scene);
-    // Without a display the match ends on the empty pitch: no banner, cup,
-    // fireworks or music.
-    if (!app.mHud)
-        return;
-
-    Hud* hud = app.mHud;
-    hud->hideReferee();
-    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
-    for (Ogre::Overlay** overlay :
-         {&hud->mRefereeOverlay, &hud->mPanelOverlay, &hud->mScoreOverlay, &hud->mTurnOverlay})
-    {
-        if (*overlay)
-            overlays.destroy(*overlay);
-        *overlay = nullptr;
-    }
-    for (const char* texture : Hud::kMatchTextures)
-        unloadTexture(texture);
-    if (app.mSound)
-        app.mSound->releaseAtmosphere();
-
-    setCameraPosition(app.mCamera, kCeremonyCamera);
-    cameraLookAt(app.mCamera, Ogre::Vector3::ZERO);
-    app.mCamera->setNearClipDistance(kCeremonyNearClip);
-    app.mCamera->setFarClipDistance(kCeremonyFarClip);
-    scene->setAmbientLight(Ogre::ColourValue(1, 1, 1, 1));
-    app.mViewport->setCamera(app.mCamera);
-
-    const char* banner = app.mReferee->mScoreOpenGL > app.mReferee->mScoreDirectX
-                             ? "Flickpit/Final1"
-                             : "Flickpit/Final2";
-    if (Ogre::Overlay* winner = overlays.getByName(banner))
-        winner->show();
-    if (Ogre::Overlay* cup = overlays.getByName("Flickpit/Coppa"))
-        cup->show();
-    hud->showFinalScore(MenuTexts::finalScore(app.mReferee->mScoreDirectX,
-                                              app.mReferee->mScoreOpenGL, app.mLanguage));
-
-    Ogre::ParticleSystem* fireworks = scene->createParticleSystem("artificio", "Flickpit/erruption");
-    Ogre::SceneNode* node = scene->getRootSceneNode()->createChildSceneNode(
-        Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);
-    node->attachObject(fireworks);
-
-    hud->showKeyLine(MenuTexts::of(MenuTexts::kCeremonyKeys, app.mLanguage));
-
-    if (app.mSound)
-        app.mSound->playChampions();
+    emptyTheScene(*mMatch);
+    // Whoever watches puts on the ceremony: the banner, the cup, the
+    // fireworks and the music.
+    const Referee* referee = mMatch->referee;
+    mMatch->view().ceremonyBegins(referee->mScoreDirectX, referee->mScoreOpenGL);
 }
 
-void MotionDriver::emptyTheScene(Ogre::SceneManager* scene)
+void MotionDriver::emptyTheScene(Match& match)
 {
     // Nothing of the match may point into the scene once it is gone: the
     // bodies, the selection and the lists of the last shot go with it.
-    app.mMotion->clearMotion();
-    app.mSelection->select(nullptr);
-    app.mRendering->dropBodies();
+    match.motion->clearMotion();
+    match.selection->select(nullptr);
+    match.rendering->dropBodies();
+    Ogre::SceneManager* scene = match.scene;
     scene->destroyAllEntities();
     scene->clearScene();
     // The pitch, its scenery and the aiming rig are gone with their nodes.
-    Rendering* rendering = app.mRendering;
+    Rendering* rendering = match.rendering;
     rendering->mFieldNode = nullptr;
     rendering->mFenceNode = nullptr;
     rendering->mGoal1Node = nullptr;
     rendering->mGoal2Node = nullptr;
     rendering->mPowerMarkerNode = nullptr;
-}
-
-void MotionDriver::unloadTexture(const std::string& name)
-{
-    Ogre::TextureManager& textures = Ogre::TextureManager::getSingleton();
-    // A texture the match never loaded is left alone.
-    if (textures.getByName(name, Ogre::RGN_AUTODETECT))
-        textures.unload(name, Ogre::RGN_AUTODETECT);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "match/MatchLink.h"
+
 #include <OgreVector.h>
 
 #include <string>
@@ -24,7 +26,7 @@ public:
     // More passes than this finding the same pair end a stuck shot.
     static constexpr int kMostRepeats = 10;
 
-    MotionDriver();
+    explicit MotionDriver(Match& match);
 
     // One simulation tick, by game phase.
     void update();
@@ -55,9 +57,11 @@ public:
     // Nothing of the match is left in the scene, and nothing of the match
     // points into it: the bodies, the selection, the lists of the last
     // shot, the pitch's nodes.
-    static void emptyTheScene(Ogre::SceneManager* scene);
+    static void emptyTheScene(Match& match);
 
 private:
+    // The match this driver moves.
+    MatchLink mMatch;
     void sweepPowerMarker();
     // Phases 4 and 7: steps the moving bodies or ends the motion.
     void advanceMotion(bool defensive);
@@ -73,8 +77,7 @@ private:
     // After a whistled decision the ball is selected and aimed.
     void restartWithTheBall();
     // The restart is aimed at the goal of the side that does not take it.
-    static void aimAtTheOpponentsGoal(MovingBody* ball);
+    void aimAtTheOpponentsGoal(MovingBody* ball);
     // The lists, the stuck counter and the last pair start empty.
     void clearMotion();
-    static void unloadTexture(const std::string& name);
 };

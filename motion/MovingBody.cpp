@@ -1,14 +1,11 @@
 #include "motion/MovingBody.h"
 
-#include "app/Application.h"
-#include "hud/Hud.h"
 #include "match/GamePhase.h"
-#include "match/MatchState.h"
+#include "match/Match.h"
+#include "match/MatchListener.h"
 #include "rules/Referee.h"
-#include "sound/SoundManager.h"
 
 #include <OgreSceneNode.h>
-#include <Overlay/OgreOverlay.h>
 
 #include <cmath>
 
@@ -147,11 +144,12 @@ void MovingBody::stop()
     mInMotion = false;
 }
 
-void MovingBody::step()
+void MovingBody::step(Match& match)
 {
+    const double stepLength = match.timeStep;
     // 1. Advance from where the node stands (the frame loop keeps the node
     //    on the record while the body moves).
-    const float t = float(timeStep);
+    const float t = float(stepLength);
     const Ogre::Vector3 velocity = mSpeed * mDirection;
     mPosition = mNode->getPosition() + t * velocity;
 
@@ -185,8 +183,8 @@ void MovingBody::step()
     //    after the rebound. A defensive move moves the ball only by a
     //    forbidden contact, which puts it back: it scores nothing and puts
     //    nothing out.
-    if (mKind == "pallone" && gamePhase != GamePhase::kDefensiveMove)
-        checkBallLines();
+    if (mKind == "pallone" && match.phase != GamePhase::kDefensiveMove)
+        checkBallLines(match);
 
     // 4. The goal frame turns every kind of body away.
     deflectOffGoalFrame();
@@ -197,8 +195,8 @@ void MovingBody::step()
     {
         if (mSpeed > 0.002)
         {
-            mSpeed = float(mSpeed - mDeceleration * timeStep);
-            mDeceleration = float(mDeceleration + 0.002 * timeStep);
+            mSpeed = float(mSpeed - mDeceleration * stepLength);
+            mDeceleration = float(mDeceleration + 0.002 * stepLength);
         }
         else
         {
@@ -224,9 +222,9 @@ void MovingBody::step()
     mDirection.y = 0.0f;
 }
 
-void MovingBody::checkBallLines()
+void MovingBody::checkBallLines(Match& match)
 {
-    Referee* referee = app.mReferee;
+    Referee* referee = match.referee;
     const float x = mPosition.x;
     const float z = mPosition.z;
     if (x <= -kSideLine || x >= kSideLine)
@@ -234,17 +232,15 @@ void MovingBody::checkBallLines()
     const bool beyondGoalLine = z < -kGoalLine || z > kGoalLine;
     if (x > -kGoalMouthHalfWidth && x < kGoalMouthHalfWidth && beyondGoalLine &&
         referee->getGoalState() == 0)
-        scoreGoal();
+        scoreGoal(match);
     if ((z <= -kGoalLine || z >= kGoalLine) && referee->getGoalState() == 0)
         referee->markGoalLineOut();
 }
 
-void MovingBody::scoreGoal()
+void MovingBody::scoreGoal(Match& match)
 {
-    Referee* referee = app.mReferee;
+    Referee* referee = match.referee;
     referee->setGoalState(1);
-    if (app.mSound)
-        app.mSound->playGoal();
     // The positive-z goal is Direct-X's: a ball in it is OpenGL's goal.
     if (mPosition.z >= 0)
     {
@@ -257,8 +253,7 @@ void MovingBody::scoreGoal()
         referee->mConcededBy = "OpenGL";
     }
     referee->announceGoal();
-    if (app.mHud)
-        app.mHud->updateScore(referee->mScoreDirectX, referee->mScoreOpenGL)->show();
+    match.view().goalScored(referee->mScoreDirectX, referee->mScoreOpenGL);
 }
 
 void MovingBody::deflectOffGoalFrame()

@@ -4,6 +4,8 @@
 
 #include <string>
 
+struct Match;
+
 namespace Ogre
 {
 class SceneNode;
@@ -56,10 +58,10 @@ public:
     // Stands still where it is: no speed, no slowing owed, neither flag.
     void stop();
 
-    // One simulation step with the shared `timeStep`: advance from the
+    // One simulation step with its match's time step: advance from the
     // node's position, fence rebound, the ball's line and goal tests, the
     // goal frame, slowing down and stopping.
-    void step();
+    void step(Match& match);
 
     Ogre::Vector3 mRollAngles;
     Ogre::SceneNode* mNode;
@@ -78,9 +80,9 @@ public:
 
 private:
     // The ball over a side line, into a goal, over a goal line.
-    void checkBallLines();
+    void checkBallLines(Match& match);
     // The ball in a goal: the cry, the score, the text and the board.
-    void scoreGoal();
+    void scoreGoal(Match& match);
     // The side netting and the posts.
     void deflectOffGoalFrame();
 };

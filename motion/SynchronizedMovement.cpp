@@ -1,8 +1,7 @@
 #include "motion/SynchronizedMovement.h"
 
-#include "app/Application.h"
-#include "app/CameraPlacement.h"
-#include "match/MatchState.h"
+#include "match/CameraPlacement.h"
+#include "match/Match.h"
 #include "rules/Referee.h"
 
 #include <OgreCamera.h>
@@ -11,9 +10,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-SynchronizedMovement::SynchronizedMovement()
+SynchronizedMovement::SynchronizedMovement(Match& match)
     : mReferenceRate(0.0f), mRateUnset(true), mCurrent(Ogre::Vector3::ZERO),
-      mTarget(Ogre::Vector3::ZERO), mStride(Ogre::Vector3::ZERO)
+      mTarget(Ogre::Vector3::ZERO), mStride(Ogre::Vector3::ZERO), mMatch(match)
 {
 }
 
@@ -84,7 +83,7 @@ Ogre::Vector3 SynchronizedMovement::advanceToEnd()
 {
     if (!strideOrArrive(600.0f, 1000.0f))
         return mCurrent;
-    gamePhase = 1;
+    mMatch->phase = 1;
     return mTarget;
 }
 
@@ -92,14 +91,14 @@ Ogre::Vector3 SynchronizedMovement::advanceToSide()
 {
     if (!strideOrArrive(600.0f, 1000.0f))
         return mCurrent;
-    gamePhase = 99;
+    mMatch->phase = 99;
     const Ogre::Vector3 arrived = mTarget;
     // On to look down the pitch from behind the attacking team's own end;
     // "OpenGL" plays from the negative-z half.
-    const Ogre::Vector3 behindEnd = app.mReferee->getAttackingTeam() == "OpenGL"
+    const Ogre::Vector3 behindEnd = mMatch->referee->getAttackingTeam() == "OpenGL"
                                         ? Ogre::Vector3(0, 15000, -35000)
                                         : Ogre::Vector3(0, 15000, 35000);
-    begin(getCameraPosition(app.mCamera), behindEnd);
+    begin(getCameraPosition(mMatch->camera), behindEnd);
     return arrived;
 }
 
@@ -107,7 +106,7 @@ Ogre::Vector3 SynchronizedMovement::advanceToPlayer()
 {
     if (!strideOrArrive(600.0f, 1000.0f))
         return mCurrent;
-    gamePhase = 2;
+    mMatch->phase = 2;
     return mTarget;
 }
 
@@ -117,7 +116,7 @@ Ogre::Vector3 SynchronizedMovement::advanceLook()
         return mCurrent;
     // The gaze is on the figure: now fly the camera to the player camera.
     // This one frame the camera looks at its own position.
-    begin(getCameraPosition(app.mCamera), app.mCameraPlayer->getDerivedPosition());
-    gamePhase = 98;
+    begin(getCameraPosition(mMatch->camera), mMatch->cameraPlayer->getDerivedPosition());
+    mMatch->phase = 98;
     return mCurrent;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "match/MatchLink.h"
+
 #include <OgreVector.h>
 
 #include <string>
@@ -13,7 +15,8 @@
 class SynchronizedMovement
 {
 public:
-    SynchronizedMovement();
+    explicit SynchronizedMovement(Match& match);
+    virtual ~SynchronizedMovement() = default;
 
     // The stride of a paced movement at the given frame rate. The first
     // positive rate asked with is latched and used from then on; "energia",
@@ -46,6 +49,8 @@ public:
     Ogre::Vector3 mStride;
 
 private:
+    // The match whose cameras fly and whose phase moves on.
+    MatchLink mMatch;
     // One stride of `length` unless the leg has arrived: less than `bound`
     // remains, or the point has gone past the target along the leg. True
     // when it arrived (the point is left where it is).

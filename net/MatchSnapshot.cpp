@@ -1,11 +1,9 @@
 #include "net/MatchSnapshot.h"
 
-#include "app/Application.h"
-#include "hud/Hud.h"
-#include "input/AimingRig.h"
-#include "input/Questions.h"
+#include "match/AimingRig.h"
 #include "match/GamePhase.h"
-#include "match/MatchState.h"
+#include "match/Match.h"
+#include "match/MatchListener.h"
 #include "match/Rendering.h"
 #include "match/SelectedFigure.h"
 #include "motion/MotionDriver.h"
@@ -138,6 +136,9 @@ struct State
         float speed = 0, deceleration = 0;
         bool launched = false, inMotion = false;
     };
+    // Names and rules the bytes do not carry come from this referee's.
+    explicit State(const Referee& from) : referee(from) {}
+
     std::vector<Body> bodies;
     Referee referee;
     int reason = 0;
@@ -213,13 +214,14 @@ bool isPhaseBetweenMoves(int phase)
 }
 } // namespace
 
-std::vector<std::uint8_t> MatchSnapshot::capture()
+std::vector<std::uint8_t> MatchSnapshot::capture(const Match& match)
 {
     std::vector<std::uint8_t> bytes;
-    if (!app.mRendering || !app.mRendering->isSceneBuilt() || !app.mReferee || !app.mMotion)
+    if (!match.rendering || !match.rendering->isSceneBuilt() || !match.referee || !match.motion)
         return bytes;
-    State s;
-    for (MovingBody* body : app.mRendering->allBodies())
+    State s(*match.referee);
+    const std::vector<MovingBody*> all = match.rendering->allBodies();
+    for (MovingBody* body : all)
     {
         State::Body b;
         b.node = body->getNode()->getPosition();
@@ -234,19 +236,17 @@ std::vector<std::uint8_t> MatchSnapshot::capture()
         b.inMotion = body->mInMotion;
         s.bodies.push_back(b);
     }
-    s.referee = *app.mReferee;
-    s.reason = int(app.mReferee->mReason);
-    s.keeperDefends = keeperDefends;
-    s.defensiveMove = defensiveMove;
-    s.matchOver = matchOver;
-    s.phase = gamePhase;
-    const std::vector<MovingBody*> all = app.mRendering->allBodies();
-    MovingBody* chosen = app.mSelection ? app.mSelection->getBody() : nullptr;
+    s.reason = int(match.referee->mReason);
+    s.keeperDefends = match.keeperDefends;
+    s.defensiveMove = match.defensiveMove;
+    s.matchOver = match.matchOver;
+    s.phase = match.phase;
+    MovingBody* chosen = match.selection ? match.selection->getBody() : nullptr;
     const auto at = std::find(all.begin(), all.end(), chosen);
     s.selected = at == all.end() ? -1 : int(at - all.begin());
-    s.goalPauseTicks = app.mMotion->mGoalPauseTicks;
-    s.lastStruck = app.mMotion->mLastStruck;
-    s.lastStriker = app.mMotion->mLastStriker;
+    s.goalPauseTicks = match.motion->mGoalPauseTicks;
+    s.lastStruck = match.motion->mLastStruck;
+    s.lastStriker = match.motion->mLastStriker;
     Bytes out(&bytes);
     s.visit(out);
     return bytes;
@@ -263,14 +263,13 @@ std::uint64_t MatchSnapshot::hashOf(const std::vector<std::uint8_t>& bytes)
     return hash;
 }
 
-bool MatchSnapshot::apply(const std::vector<std::uint8_t>& bytes)
+bool MatchSnapshot::apply(Match& match, const std::vector<std::uint8_t>& bytes)
 {
-    if (!app.mRendering || !app.mRendering->isSceneBuilt())
+    if (!match.rendering || !match.rendering->isSceneBuilt())
         return false;
-    const std::vector<MovingBody*> all = app.mRendering->allBodies();
-    State s;
+    const std::vector<MovingBody*> all = match.rendering->allBodies();
     // Names and rules the bytes do not carry come from this match.
-    s.referee = *app.mReferee;
+    State s(*match.referee);
     Bytes in(bytes);
     s.visit(in);
     if (!in.ok() || !in.atEnd() || s.bodies.size() != all.size() || !isPhaseBetweenMoves(s.phase) ||
@@ -286,8 +285,9 @@ bool MatchSnapshot::apply(const std::vector<std::uint8_t>& bytes)
             return false;
 
     // Whatever was being aimed or asked belongs to the match that was.
-    Questions::hideButtons();
-    AimingRig::takeDown();
+    match.questionOpen = false;
+    match.view().questionClosed();
+    AimingRig::takeDown(match);
     for (std::size_t i = 0; i < all.size(); ++i)
     {
         const State::Body& b = s.bodies[i];
@@ -303,25 +303,24 @@ bool MatchSnapshot::apply(const std::vector<std::uint8_t>& bytes)
         body->mLaunched = b.launched;
         body->mInMotion = b.inMotion;
     }
-    *app.mReferee = s.referee;
-    app.mReferee->mReason = RuleMessages::Reason(s.reason);
-    keeperDefends = s.keeperDefends;
-    defensiveMove = s.defensiveMove;
-    matchOver = s.matchOver;
-    app.mSelection->select(s.selected < 0 ? nullptr : all[std::size_t(s.selected)]);
-    app.mMotion->mMoving.clear();
-    app.mMotion->mGoalPauseTicks = s.goalPauseTicks;
-    app.mMotion->mLastStruck = s.lastStruck;
-    app.mMotion->mLastStriker = s.lastStriker;
+    *match.referee = s.referee;
+    match.referee->mReason = RuleMessages::Reason(s.reason);
+    match.keeperDefends = s.keeperDefends;
+    match.defensiveMove = s.defensiveMove;
+    match.matchOver = s.matchOver;
+    match.selection->select(s.selected < 0 ? nullptr : all[std::size_t(s.selected)]);
+    match.motion->mMoving.clear();
+    match.motion->mGoalPauseTicks = s.goalPauseTicks;
+    match.motion->mLastStruck = s.lastStruck;
+    match.motion->mLastStriker = s.lastStriker;
     // A move half made is made again from the choice of a figure.
     const bool midMove = s.phase == GamePhase::kAim || s.phase == GamePhase::kPower ||
                          s.phase == GamePhase::kPlaceKeeper ||
                          s.phase == GamePhase::kKeeperQuestion ||
                          s.phase == GamePhase::kCameraTurnToFigure ||
                          s.phase == GamePhase::kCameraToFigure;
-    gamePhase = midMove ? GamePhase::kChooseFigure : s.phase;
-    app.mSceneMgr->getRootSceneNode()->_update(true, false);
-    if (app.mHud)
-        app.mHud->updateScore(app.mReferee->mScoreDirectX, app.mReferee->mScoreOpenGL);
+    match.phase = midMove ? GamePhase::kChooseFigure : s.phase;
+    match.scene->getRootSceneNode()->_update(true, false);
+    match.view().scoreChanged(match.referee->mScoreDirectX, match.referee->mScoreOpenGL);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "match/Decisions.h"
 #include "match/GamePhase.h"
+#include "match/Match.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
 #include "match/Seats.h"
@@ -115,7 +116,7 @@ std::uint64_t NetworkPlay::nowMicros()
 NetworkPlay::NetworkPlay(Role role, const std::string& version)
     : mRole(role), mVersion(version), mRemote(std::make_unique<RemoteSide>(*this))
 {
-    Decisions::onTaken = [this](const Decision& d, const std::string& side) {
+    Match::shown().decisionTaken = [this](const Decision& d, const std::string& side) {
         decisionTaken(d, side);
     };
     gListening = this;
@@ -125,7 +126,7 @@ NetworkPlay::~NetworkPlay()
 {
     if (gListening != this)
         return;
-    Decisions::onTaken = nullptr;
+    Match::shown().decisionTaken = nullptr;
     gListening = nullptr;
 }
 
@@ -337,14 +338,14 @@ void NetworkPlay::takeTheHostsMatch(const Message& m)
 {
     if (tracing())
         trace("the match differs from the host's at bytes" +
-              differences(MatchSnapshot::capture(), m.snapshot));
-    if (!MatchSnapshot::apply(m.snapshot))
+              differences(MatchSnapshot::capture(Match::shown()), m.snapshot));
+    if (!MatchSnapshot::apply(Match::shown(), m.snapshot))
     {
         refuse("a match this game cannot hold");
         return;
     }
     ++mFigures.desyncs;
-    mLastHash = MatchSnapshot::hashOfMatch();
+    mLastHash = MatchSnapshot::hashOfMatch(Match::shown());
     mAwaitingVerdict = false;
     log("after shot " + std::to_string(m.shot) +
         " the two matches differed: the host's match was taken over");
@@ -360,7 +361,7 @@ void NetworkPlay::queue(const Message& m)
     }
     // While this side is to move and the match stands still for it, the
     // other side has nothing to decide.
-    if (matchIsOn() && !mAwaitingVerdict && Seats::sideToAct() == localSide())
+    if (matchIsOn() && !mAwaitingVerdict && Seats::sideToAct(Match::shown()) == localSide())
     {
         refuse("a decision out of turn");
         return;
@@ -431,7 +432,7 @@ void NetworkPlay::shotEnded()
     mShotRunning = false;
     ++mShots;
     ++mFigures.shots;
-    mLastHash = MatchSnapshot::hashOfMatch();
+    mLastHash = MatchSnapshot::hashOfMatch(Match::shown());
     mAwaitingVerdict = true;
     trace("shot " + std::to_string(mShots) + " hash " + std::to_string(mLastHash));
     if (mRole == Role::kJoin)
@@ -453,20 +454,20 @@ void NetworkPlay::judgeShot()
         ++mFigures.desyncs;
         log("after shot " + std::to_string(mShots) +
             " the two matches differ: the other computer takes this one's");
-        send(Message::snapshotMessage(mShots, MatchSnapshot::capture()));
+        send(Message::snapshotMessage(mShots, MatchSnapshot::capture(Match::shown())));
     }
     mAwaitingVerdict = false;
 }
 
 void NetworkPlay::takeQueuedDecisions()
 {
-    while (!mQueue.empty() && Seats::sideToAct() == remoteSide())
+    while (!mQueue.empty() && Seats::sideToAct(Match::shown()) == remoteSide())
     {
         const Message& next = mQueue.front();
-        if (!Decisions::fitsNow(next.decision))
+        if (!Decisions::fitsNow(Match::shown(), next.decision))
             return;
         trace("taking " + std::to_string(next.serial) + ": " + described(next.decision) + " phase " + std::to_string(gamePhase));
-        if (!Decisions::take(next.decision))
+        if (!Decisions::take(Match::shown(), next.decision))
             refuse("a decision the match does not take");
         else
         {

@@ -1,19 +1,15 @@
 #include "rules/Referee.h"
 
-#include "app/Application.h"
-#include "app/CameraPlacement.h"
-#include "hud/Hud.h"
-#include "input/Questions.h"
+#include "match/CameraPlacement.h"
 #include "match/GamePhase.h"
-#include "match/MatchState.h"
+#include "match/Match.h"
+#include "match/MatchListener.h"
 #include "match/Rendering.h"
 #include "motion/MovingBody.h"
 #include "motion/SynchronizedMovement.h"
 #include "rules/RuleMessages.h"
-#include "sound/SoundManager.h"
 
 #include <OgreSceneNode.h>
-#include <Overlay/OgreOverlay.h>
 
 #include <utility>
 
@@ -40,11 +36,11 @@ float sideOf(float x, float distance)
 }
 } // namespace
 
-Referee::Referee()
+Referee::Referee(Match& match)
     : mScoreDirectX(0), mScoreOpenGL(0), mEventWhistled(false), mKeepCount(0),
       mAttackingTeam("OpenGL"), mDefendingTeam("Direct-X"), mLastTouch(""), mFirstTouch(""),
       mSideOut(false), mGoalLineOut(false), mFoul(false), mContact(false), mGoalState(0),
-      mOutPosition(Ogre::Vector3::ZERO)
+      mOutPosition(Ogre::Vector3::ZERO), mMatch(match)
 {
 }
 
@@ -73,11 +69,12 @@ void Referee::swapTurn()
     std::swap(mAttackingTeam, mDefendingTeam);
 }
 
-Ogre::Vector3 Referee::ballPosition()
+Ogre::Vector3 Referee::ballPosition() const
 {
-    if (!app.mRendering || !app.mRendering->mBall)
+    const Rendering* bodies = mMatch->rendering;
+    if (!bodies || !bodies->mBall)
         return Ogre::Vector3::ZERO;
-    return app.mRendering->mBall->getNode()->getPosition();
+    return bodies->mBall->getNode()->getPosition();
 }
 
 void Referee::markSideOut()
@@ -142,7 +139,7 @@ void Referee::resetForKickOff()
 
 void Referee::placeBall(const Ogre::Vector3& at)
 {
-    MovingBody* ball = app.mRendering->mBall;
+    MovingBody* ball = mMatch->rendering->mBall;
     ball->getNode()->setPosition(at);
     ball->setPositionOnly(at);
     // The restart spot is where the ball starts from now on.
@@ -154,23 +151,28 @@ void Referee::noteRestartTouch()
     noteBallTouch(mAttackingTeam);
 }
 
-Ogre::Overlay* Referee::show(const std::string& text, const std::string& reasonLine)
+void Referee::show(const std::string& text, const std::string& reasonLine)
 {
     mAnnouncedText = text;
     mAnnouncedReason = reasonLine;
-    return app.mHud ? app.mHud->showRefereeMessage(text, reasonLine) : nullptr;
+    mMatch->view().refereeFills(text, reasonLine);
 }
 
-Ogre::Overlay* Referee::announce(const std::string& text)
+void Referee::announce(const std::string& text)
 {
-    return show(text, "");
+    show(text, "");
 }
 
-Ogre::Overlay* Referee::announce(const std::string& text, RuleMessages::Reason reason,
-                                 const std::string& reasonTeam)
+void Referee::announce(const std::string& text, RuleMessages::Reason reason,
+                       const std::string& reasonTeam)
 {
     giveReason(reason, reasonTeam);
-    return show(text, app.mMessages->reasonText(mReason, mReasonTeam, app.mLanguage));
+    show(text, mMatch->messages->reasonText(mReason, mReasonTeam, mMatch->language));
+}
+
+void Referee::showBox()
+{
+    mMatch->view().refereeBoxShown();
 }
 
 std::string Referee::goalScorers() const
@@ -186,11 +188,11 @@ std::string Referee::ownGoalBy() const
 
 void Referee::announceGoal()
 {
+    RuleMessages* texts = mMatch->messages;
     const std::string reasonLine =
-        app.mMessages ? app.mMessages->goalReasonText(goalScorers(), ownGoalBy(), app.mLanguage)
-                      : "";
-    if (Ogre::Overlay* box = show(RuleMessages::kGoalText, reasonLine))
-        box->show();
+        texts ? texts->goalReasonText(goalScorers(), ownGoalBy(), mMatch->language) : "";
+    show(RuleMessages::kGoalText, reasonLine);
+    showBox();
 }
 
 int Referee::shotsLeft() const
@@ -206,16 +208,16 @@ void Referee::giveReason(RuleMessages::Reason reason, const std::string& team)
 
 void Referee::whistle()
 {
-    if (app.mSound)
-        app.mSound->playKickOff();
+    mMatch->view().whistled();
 }
 
 void Referee::sendCameraHome()
 {
-    cameraHome = kSideView;
-    gamePhase = GamePhase::kCameraToSide;
-    const Ogre::Vector3 from = app.mCamera ? getCameraPosition(app.mCamera) : cameraHome;
-    app.mSyncMovement->begin(from, cameraHome);
+    Match& match = *mMatch;
+    match.cameraHome = kSideView;
+    match.phase = GamePhase::kCameraToSide;
+    const Ogre::Vector3 from = match.camera ? getCameraPosition(match.camera) : match.cameraHome;
+    match.sync->begin(from, match.cameraHome);
 }
 
 void Referee::forgetTouches()
@@ -226,8 +228,8 @@ void Referee::forgetTouches()
 
 bool Referee::decideAfterShot()
 {
-    const std::string& language = app.mLanguage;
-    RuleMessages& texts = *app.mMessages;
+    const std::string& language = mMatch->language;
+    RuleMessages& texts = *mMatch->messages;
     bool turnChanged = false;
     Decision decision = Decision::None;
 
@@ -298,15 +300,15 @@ bool Referee::decideAfterShot()
 
 void Referee::kickOffAfterGoal()
 {
-    app.mRendering->resetFormation();
+    mMatch->rendering->resetFormation();
     setGoalState(0);
     resetForKickOff();
-    if (Ogre::Overlay* box = announce(app.mMessages->attackTurnText(mAttackingTeam, app.mLanguage)))
-        box->show();
+    announce(mMatch->messages->attackTurnText(mAttackingTeam, mMatch->language));
+    showBox();
     setContact(false);
     sendCameraHome();
     if (someSideHasWon())
-        matchOver = true;
+        mMatch->matchOver = true;
 }
 
 bool Referee::outByAttackers()
@@ -344,42 +346,40 @@ Referee::Decision Referee::turnAfterPlay()
 
 void Referee::announceDecision(Decision decision)
 {
-    const std::string& language = app.mLanguage;
-    RuleMessages& texts = *app.mMessages;
-    Ogre::Overlay* box = nullptr;
+    const std::string& language = mMatch->language;
+    RuleMessages& texts = *mMatch->messages;
     switch (decision)
     {
     case Decision::Foul:
-        box = announce(texts.foulText(mAttackingTeam, language), mReason, mReasonTeam);
+        announce(texts.foulText(mAttackingTeam, language), mReason, mReasonTeam);
         whistle();
         break;
     case Decision::Outside:
-        box = announce(texts.outsideText(mAttackingTeam, language), mReason, mReasonTeam);
+        announce(texts.outsideText(mAttackingTeam, language), mReason, mReasonTeam);
         whistle();
         break;
     case Decision::GoalKick:
-        box = announce(texts.goalKickText(mAttackingTeam, language), mReason, mReasonTeam);
+        announce(texts.goalKickText(mAttackingTeam, language), mReason, mReasonTeam);
         whistle();
         break;
     case Decision::Corner:
-        box = announce(texts.cornerText(mAttackingTeam, language), mReason, mReasonTeam);
+        announce(texts.cornerText(mAttackingTeam, language), mReason, mReasonTeam);
         whistle();
         break;
     case Decision::TurnSwitch:
-        box = announce(texts.turnSwitchText(mAttackingTeam, language), mReason, mReasonTeam);
+        announce(texts.turnSwitchText(mAttackingTeam, language), mReason, mReasonTeam);
         break;
     case Decision::Question:
-        // Asked of the defenders: a side played elsewhere shows no buttons,
-        // and the line under the question says who decides.
-        Questions::showButtons();
-        box = show(texts.defenceQuestionText(mAttackingTeam, mDefendingTeam, language),
-                   Questions::decidingLine());
-        break;
+        // Asked of the defenders; the view says who decides under it.
+        mAnnouncedText = texts.defenceQuestionText(mAttackingTeam, mDefendingTeam, language);
+        mAnnouncedReason = "";
+        mMatch->questionOpen = true;
+        mMatch->view().questionAsked(mAnnouncedText);
+        return;
     case Decision::None:
-        break;
+        return;
     }
-    if (box)
-        box->show();
+    showBox();
 }
 
 void Referee::placeThrowIn()

@@ -1,15 +1,11 @@
 #pragma once
 
+#include "match/MatchLink.h"
 #include "rules/RuleMessages.h"
 
 #include <OgreVector.h>
 
 #include <string>
-
-namespace Ogre
-{
-class Overlay;
-}
 
 // The referee: score, whose turn it is, who touched the ball first and last
 // in the running shot, and the events of the shot (outs, foul, forbidden
@@ -18,7 +14,7 @@ class Overlay;
 class Referee
 {
 public:
-    Referee();
+    explicit Referee(Match& match);
 
     // 0 play; 1 a goal has just been scored; 2 the ball has been slowed
     // after the goal; back to 0 at the kick-off.
@@ -62,12 +58,14 @@ public:
     // a corner.
     bool placeGoalLineRestart();
 
-    // Puts a text into the referee's box and hands back the box to show
-    // (nothing while the match has no display). A decision carries its
-    // reason, shown on a line of its own under the text.
-    Ogre::Overlay* announce(const std::string& text);
-    Ogre::Overlay* announce(const std::string& text, RuleMessages::Reason reason,
-                            const std::string& reasonTeam);
+    // Puts a text into the referee's box, to be shown by showBox. A
+    // decision carries its reason, shown on a line of its own under the
+    // text.
+    void announce(const std::string& text);
+    void announce(const std::string& text, RuleMessages::Reason reason,
+                  const std::string& reasonTeam);
+    // Shows the referee's box with what it was last given.
+    void showBox();
     // The goal just scored: the goal cry, and under it the side it counts
     // for and, when the side that conceded touched the ball last, its own
     // goal.
@@ -136,9 +134,11 @@ private:
         Question
     };
 
+    // The match this referee judges.
+    MatchLink mMatch;
     // Where the ball's node stands now; zero while there is no ball.
-    static Ogre::Vector3 ballPosition();
-    static void placeBall(const Ogre::Vector3& at);
+    Ogre::Vector3 ballPosition() const;
+    void placeBall(const Ogre::Vector3& at);
 
     void kickOffAfterGoal();
     // After an out: the side that put the ball out loses the turn; an out
@@ -149,5 +149,5 @@ private:
     void announceDecision(Decision decision);
     void giveReason(RuleMessages::Reason reason, const std::string& team);
     // Puts the text and the line under it into the referee's box.
-    Ogre::Overlay* show(const std::string& text, const std::string& reasonLine);
+    void show(const std::string& text, const std::string& reasonLine);
 };

@@ -7,6 +7,8 @@
 # endurance run) run in the sanitizer build, which catches everything the
 # plain one would and more; the black-box tests and the installed-game
 # tests run the shipped binary. Last, a whole match under LeakSanitizer.
+# First of all, scripts/check-layers.sh: the match's model includes nothing
+# of the view or the input.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh || exit 1
@@ -16,6 +18,9 @@ status=0
 # time its last client leaves, and a game that starts during the reset
 # finds no display ("Couldn't open X display").
 XVFB=(xvfb-run -a -s "-screen 0 1280x1024x24 -noreset")
+
+echo "== the match apart from the view"
+bash scripts/check-layers.sh || status=1
 
 echo "== logic tests (no display)"
 (cd build && env -u DISPLAY ctest -L headless --output-on-failure -j 2) || status=1

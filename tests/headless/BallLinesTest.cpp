@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "match/GamePhase.h"
+#include "match/Match.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
 #include "motion/MovingBody.h"
@@ -43,15 +44,15 @@ protected:
         body.reset(new MovingBody(node, direction, 0, kind, kind, "", "", ""));
         if (kind == "pallone")
             rendering.mBall = body.get();
-        body->step();
+        body->step(Match::shown());
         return body.get();
     }
 
     Referee* savedReferee = nullptr;
     Rendering* savedRendering = nullptr;
     int savedPhase = 1;
-    Referee referee;
-    Rendering rendering;
+    Referee referee{Match::shown()};
+    Rendering rendering{Match::shown()};
     std::unique_ptr<MovingBody> body;
 };
 } // namespace
@@ -77,7 +78,7 @@ TEST_F(BallLinesTest, TheBallOverTheLines)
     };
     for (const Case& c : cases)
     {
-        referee = Referee();
+        referee = Referee(Match::shown());
         MovingBody* ball = stepAt("pallone", c.at, Ogre::Vector3(1, 0, 0));
         EXPECT_EQ(referee.mSideOut, c.sideOut) << c.what;
         EXPECT_EQ(referee.mGoalLineOut, c.goalLineOut) << c.what;
@@ -128,7 +129,7 @@ TEST_F(BallLinesTest, ThePostsTurnEveryBodyBackIntoTheField)
     };
     for (const Case& c : cases)
     {
-        referee = Referee();
+        referee = Referee(Match::shown());
         MovingBody* b = stepAt(c.kind, c.at, Ogre::Vector3(0.3f, 0, 0.4f));
         EXPECT_EQ(b->getPosition(), c.position) << c.kind << " at " << c.at;
         EXPECT_TRUE(b->getDirection().positionEquals(c.direction, 1e-5f))

@@ -1,4 +1,4 @@
-#include "app/CameraPlacement.h"
+#include "match/CameraPlacement.h"
 #include "tests/support/HeadlessOgre.h"
 
 #include <Ogre.h>

@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "match/GamePhase.h"
+#include "match/Match.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
 #include "motion/CollisionManager.h"
@@ -38,7 +39,7 @@ protected:
 
     CollisionManager pair(MovingBody* struck, MovingBody* striker)
     {
-        CollisionManager c;
+        CollisionManager c{Match::shown()};
         c.mStruck = struck;
         c.mStriker = striker;
         return c;
@@ -121,7 +122,7 @@ TEST_F(CollisionManagerTest, ThePairRule)
         a->setInMotion(c.aMoving);
         b->setLaunched(c.bMoving);
         b->setInMotion(c.bMoving);
-        CollisionManager found;
+        CollisionManager found{Match::shown()};
         found.consider(a, b, c.restingPairsCount);
         EXPECT_EQ(found.getStruck(), c.struck) << c.what;
         EXPECT_EQ(found.getStriker(), c.striker) << c.what;
@@ -145,12 +146,12 @@ TEST_F(CollisionManagerTest, TheQuerySeesOverlappingBodiesAndSkipsWhatHasNone)
     for (int phase : {GamePhase::kShot, GamePhase::kDefensiveMove})
     {
         gamePhase = phase;
-        CollisionManager c;
+        CollisionManager c{Match::shown()};
         c.detect();
         EXPECT_FALSE(c.hasCollision()) << "phase " << phase;
     }
     gamePhase = GamePhase::kPlaceKeeper;
-    CollisionManager resting;
+    CollisionManager resting{Match::shown()};
     resting.detect();
     ASSERT_TRUE(resting.hasCollision());
     EXPECT_TRUE((resting.getStruck() == a && resting.getStriker() == b) ||
@@ -160,7 +161,7 @@ TEST_F(CollisionManagerTest, TheQuerySeesOverlappingBodiesAndSkipsWhatHasNone)
     gamePhase = GamePhase::kShot;
     setGoing(far, 1, Ogre::Vector3(-1, 0, 0));
     far->getNode()->setPosition(1.2f, 0, 0);
-    CollisionManager moving;
+    CollisionManager moving{Match::shown()};
     moving.detect();
     EXPECT_EQ(moving.getStriker(), far);
     EXPECT_EQ(moving.getStruck(), b);
@@ -227,7 +228,7 @@ TEST_F(CollisionManagerTest, ContactsRecordedForTheReferee)
     };
     for (const Case& c : cases)
     {
-        referee = Referee();
+        referee = Referee(Match::shown());
         referee.mFirstTouch = c.firstTouch;
         referee.mLastTouch = c.firstTouch;
         MovingBody* struck = body("s", c.struckKind, c.struckTeam, Ogre::Vector3(1, 0, 0));

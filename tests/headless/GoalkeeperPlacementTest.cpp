@@ -5,6 +5,7 @@
 #include "app/Application.h"
 #include "input/Mouse.h"
 #include "match/GamePhase.h"
+#include "match/Match.h"
 #include "match/MatchState.h"
 #include "match/SelectedFigure.h"
 #include "motion/CollisionManager.h"
@@ -77,7 +78,7 @@ TEST_F(GoalkeeperPlacementTest, OnlyTheGoalkeeperBeingPlacedDecidesTheClick)
         sceneMgr->clearScene();
         bodies.clear();
         gamePhase = GamePhase::kPlaceKeeper;
-        referee = Referee();
+        referee = Referee(Match::shown());
         MovingBody* keeper = placedKeeper("cPortiere", Ogre::Vector3(0, 0, -40));
         // Resting pairs at the other end of the pitch.
         boxed("fPortiere", "portiere", "Direct-X", Ogre::Vector3(0, 0, 42));
@@ -87,7 +88,7 @@ TEST_F(GoalkeeperPlacementTest, OnlyTheGoalkeeperBeingPlacedDecidesTheClick)
         if (c.keeperTouches)
             boxed("cLibero", "omino", "OpenGL", Ogre::Vector3(0.5f, 0, -40));
 
-        EXPECT_EQ(CollisionManager().checkGoalkeeperPlacement(), c.keeperTouches);
+        EXPECT_EQ(CollisionManager(Match::shown()).checkGoalkeeperPlacement(), c.keeperTouches);
         EXPECT_EQ(referee.hasContact(), c.keeperTouches);
         press();
         if (c.keeperTouches)
@@ -106,7 +107,7 @@ TEST_F(GoalkeeperPlacementTest, TheClickIsJudgedWhereTheGoalkeeperStandsAtTheCli
 {
     MovingBody* keeper = placedKeeper("cPortiere", Ogre::Vector3(0, 0, -40));
     boxed("cLibero", "omino", "OpenGL", Ogre::Vector3(0.5f, 0, -40));
-    EXPECT_TRUE(CollisionManager().checkGoalkeeperPlacement());
+    EXPECT_TRUE(CollisionManager(Match::shown()).checkGoalkeeperPlacement());
     // Slid away since the last tick looked: the click counts at once.
     move(0.1f, 0);
     press();

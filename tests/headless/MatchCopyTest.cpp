@@ -12,6 +12,7 @@
 #include "input/Mouse.h"
 #include "input/Questions.h"
 #include "match/GamePhase.h"
+#include "match/Match.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
 #include "match/SelectedFigure.h"
@@ -142,7 +143,7 @@ protected:
 TEST_F(MatchCopyTest, WhatTheCopyPredictsIsWhatTheMatchDoes)
 {
     SeededRandom random(7);
-    MatchCopy copy;
+    MatchCopy copy{Match::shown()};
     // Shot after shot, whoever attacks: picked figures, restarts with the
     // ball, goalkeepers that shoot.
     for (int shot = 0; shot < 12; ++shot)

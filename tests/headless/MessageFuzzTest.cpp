@@ -5,6 +5,7 @@
 
 #include "app/Application.h"
 #include "match/GamePhase.h"
+#include "match/Match.h"
 #include "match/MatchState.h"
 #include "match/SelectedFigure.h"
 #include "net/MatchSnapshot.h"
@@ -221,10 +222,10 @@ TEST(MessageFuzzTest, ADecisionOutOfTurnIsRefusedAndChangesNothing)
 TEST(MessageFuzzTest, AHostsMatchIsTakenOverOnlyWhenItIsAMatch)
 {
     HeadlessGame game("ITA");
-    const Bytes kickOff = MatchSnapshot::capture();
+    const Bytes kickOff = MatchSnapshot::capture(Match::shown());
     ASSERT_FALSE(kickOff.empty());
-    EXPECT_TRUE(MatchSnapshot::apply(kickOff));
-    EXPECT_EQ(MatchSnapshot::capture(), kickOff) << "taken over, then read back the same";
+    EXPECT_TRUE(MatchSnapshot::apply(Match::shown(), kickOff));
+    EXPECT_EQ(MatchSnapshot::capture(Match::shown()), kickOff) << "taken over, then read back the same";
 
     // Cut, lengthened, or a count, a flag, a side or a number made one no
     // match can hold: refused, and the match stays as it was.
@@ -241,8 +242,8 @@ TEST(MessageFuzzTest, AHostsMatchIsTakenOverOnlyWhenItIsAMatch)
     };
     for (const Broken& c : refused)
     {
-        EXPECT_FALSE(MatchSnapshot::apply(c.bytes)) << c.name;
-        EXPECT_EQ(MatchSnapshot::capture(), kickOff) << c.name;
+        EXPECT_FALSE(MatchSnapshot::apply(Match::shown(), c.bytes)) << c.name;
+        EXPECT_EQ(MatchSnapshot::capture(Match::shown()), kickOff) << c.name;
     }
 
     // Random flips: whatever is taken over is a match the game can go on with.
@@ -252,11 +253,11 @@ TEST(MessageFuzzTest, AHostsMatchIsTakenOverOnlyWhenItIsAMatch)
         Bytes b = kickOff;
         for (int f = 0; f < 3; ++f)
             b[random() % b.size()] ^= std::uint8_t(1u << (random() % 8));
-        if (MatchSnapshot::apply(b))
+        if (MatchSnapshot::apply(Match::shown(), b))
         {
-            EXPECT_EQ(MatchSnapshot::capture().size(), kickOff.size());
+            EXPECT_EQ(MatchSnapshot::capture(Match::shown()).size(), kickOff.size());
         }
-        ASSERT_TRUE(MatchSnapshot::apply(kickOff));
+        ASSERT_TRUE(MatchSnapshot::apply(Match::shown(), kickOff));
     }
     for (int tick = 0; tick < 60; ++tick)
         game.runFrame(17);

@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "match/GamePhase.h"
+#include "match/Match.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
 #include "match/SelectedFigure.h"
@@ -227,7 +228,7 @@ TEST_F(MotionDriverTest, TheRepeatCountEndsAStuckShot)
     for (bool foul : {false, true})
     {
         SCOPED_TRACE(foul ? "a foul puts them back" : "no foul keeps them");
-        referee = Referee();
+        referee = Referee(Match::shown());
         motion.mMoving.clear();
         motion.mMoved.clear();
         gamePhase = GamePhase::kShot;

@@ -1,4 +1,5 @@
 #include "match/MatchState.h"
+#include "match/Match.h"
 #include "motion/MovingBody.h"
 #include "tests/support/HeadlessOgre.h"
 
@@ -91,7 +92,7 @@ TEST_F(MovingBodyTest, FenceRebound)
     for (const Case& c : cases)
     {
         MovingBody* b = body("omino", c.from, c.direction, c.speed);
-        b->step();
+        b->step(Match::shown());
         EXPECT_EQ(b->getPosition(), c.position) << c.what;
         EXPECT_EQ(b->getDirection(), c.newDirection) << c.what;
         EXPECT_FLOAT_EQ(b->getSpeed(), dividedBy15(c.speed, c.rebounds)) << c.what;
@@ -103,7 +104,7 @@ TEST_F(MovingBodyTest, StepAdvancesFromTheNodeNotFromTheRecord)
     MovingBody* b = body("omino", Ogre::Vector3(0, 7, 0), Ogre::Vector3(1, 0, 0.5f), 2.0f);
     timeStep = 0.5;
     b->setPositionOnly(Ogre::Vector3(10, 7, 10)); // the node stays at the origin
-    b->step();
+    b->step(Match::shown());
     EXPECT_EQ(b->getPosition(), Ogre::Vector3(1, 7, 0.5f));
     // Only the record moves; the frame loop moves the node.
     EXPECT_EQ(b->getNode()->getPosition(), Ogre::Vector3(0, 7, 0));
@@ -118,7 +119,7 @@ TEST_F(MovingBodyTest, FigureDeceleratesMoreEveryStepThenStops)
     int steps = 0;
     while (b->getSpeed() > 0.002f)
     {
-        b->step();
+        b->step(Match::shown());
         ++steps;
         if (b->getSpeed() == 0.0f)
             break;
@@ -128,7 +129,7 @@ TEST_F(MovingBodyTest, FigureDeceleratesMoreEveryStepThenStops)
         before = b->getSpeed();
     }
     if (b->getSpeed() != 0.0f)
-        b->step(); // the step that finds it at or under the threshold
+        b->step(Match::shown()); // the step that finds it at or under the threshold
     EXPECT_EQ(b->getSpeed(), 0.0f);
     EXPECT_EQ(b->mDeceleration, 0.0f);
 }
@@ -137,7 +138,7 @@ TEST_F(MovingBodyTest, BallLosesAFixedAmountPerStepWhateverTheTimeStep)
 {
     timeStep = 2.5;
     MovingBody* fast = body("pallone", Ogre::Vector3::ZERO, Ogre::Vector3(0.6f, 0, 0.3f), 1.0f);
-    fast->step();
+    fast->step(Match::shown());
     EXPECT_FLOAT_EQ(fast->getSpeed(), 0.97f);
     // The roll of the step uses the speed before the decrement.
     EXPECT_FLOAT_EQ(fast->mRollAngles.x, 50 * 0.6f);
@@ -149,12 +150,12 @@ TEST_F(MovingBodyTest, BallAtRestGoesThroughASmallBackwardStep)
 {
     timeStep = 1.0;
     MovingBody* ball = body("pallone", Ogre::Vector3::ZERO, Ogre::Vector3(1, 0, 0), 0.01f);
-    ball->step();
+    ball->step(Match::shown());
     EXPECT_FLOAT_EQ(ball->getPosition().x, 0.01f);
     EXPECT_FLOAT_EQ(ball->getSpeed(), -0.02f);
     syncNode(ball);
 
-    ball->step();
+    ball->step(Match::shown());
     EXPECT_FLOAT_EQ(ball->getPosition().x, -0.01f); // moved back along its direction
     EXPECT_EQ(ball->getSpeed(), 0.0f);                // exactly 0: at rest
     EXPECT_FLOAT_EQ(ball->mRollAngles.x, 0.5f);      // the last rolling stays
@@ -164,10 +165,10 @@ TEST_F(MovingBodyTest, StepKeepsMotionOnThePlane)
 {
     timeStep = 1.0;
     MovingBody* b = body("omino", Ogre::Vector3(0, 5, 0), Ogre::Vector3(0.5f, 2, 0.25f), 1.0f);
-    b->step();
+    b->step(Match::shown());
     EXPECT_EQ(b->getDirection(), Ogre::Vector3(0.5f, 0, 0.25f));
     syncNode(b);
-    b->step();
+    b->step(Match::shown());
     EXPECT_FLOAT_EQ(b->getPosition().y, 7.0f); // moved only by the direction it was given
 }
 

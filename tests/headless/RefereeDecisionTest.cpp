@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "input/Questions.h"
 #include "match/GamePhase.h"
+#include "match/Match.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
 #include "match/Roster.h"
@@ -88,7 +89,7 @@ TEST_F(RefereeDecisionTest, WhoPlaysNext)
     for (const Case& c : cases)
     {
         Questions::hideButtons();
-        referee = Referee();
+        referee = Referee(Match::shown());
         referee.mFirstTouch = c.firstTouch;
         referee.mLastTouch = c.lastTouch;
         referee.mKeepCount = c.keepCount;
@@ -162,7 +163,7 @@ TEST_F(RefereeDecisionTest, WhereTheBallIsPlacedAfterAnOut)
     };
     for (const Case& c : cases)
     {
-        referee = Referee();
+        referee = Referee(Match::shown());
         ball()->setPosition(Roster::kBallSpot);
         if (std::string(c.attacking) == "Direct-X")
             referee.swapTurn();
@@ -208,7 +209,7 @@ TEST_F(RefereeDecisionTest, AnOutBySideDecidesWhoTakesTheRestart)
     };
     for (const Case& c : cases)
     {
-        referee = Referee();
+        referee = Referee(Match::shown());
         selection.select(rendering.mcLibero);
         referee.mKeepCount = 2;
         referee.mFirstTouch = "OpenGL";
@@ -256,7 +257,7 @@ TEST_F(RefereeDecisionTest, ARestartThatGoesStraightOutPassesTheTurn)
     };
     for (const Case& c : cases)
     {
-        referee = Referee();
+        referee = Referee(Match::shown());
         auto goesOut = [&] {
             referee.mSideOut = c.sideOut;
             referee.mGoalLineOut = !c.sideOut;
@@ -283,7 +284,7 @@ TEST_F(RefereeDecisionTest, GoalkeepersParryAgainOnceAShotIsOver)
 {
     for (int phase : {GamePhase::kShot, GamePhase::kDefensiveMove})
     {
-        referee = Referee();
+        referee = Referee(Match::shown());
         keeperDefends = false;
         defensiveMove = phase == GamePhase::kDefensiveMove;
         endMotion(phase);
@@ -337,7 +338,7 @@ TEST_F(RefereeDecisionTest, TheEndOfADefensiveMove)
 {
     for (bool contact : {true, false})
     {
-        referee = Referee();
+        referee = Referee(Match::shown());
         referee.swapTurn(); // the defenders move
         defensiveMove = true;
         MovingBody* moved = rendering.mfLibero;
@@ -392,7 +393,7 @@ TEST_F(RefereeDecisionTest, AGoalLineOutIsAnnouncedAsACornerOrAGoalKick)
         {
             SCOPED_TRACE(std::string(c.what) + " " + language);
             app.mLanguage = language;
-            referee = Referee();
+            referee = Referee(Match::shown());
             referee.mFirstTouch = "OpenGL";
             referee.mLastTouch = c.lastTouch;
             referee.mGoalLineOut = true;
@@ -448,13 +449,13 @@ TEST_F(RefereeDecisionTest, AGoalNamesTheScorersAndAnOwnGoalSaysSo)
         {
             SCOPED_TRACE(std::string(c.what) + " " + language);
             app.mLanguage = language;
-            referee = Referee();
+            referee = Referee(Match::shown());
             if (std::string(c.attacking) == "Direct-X")
                 referee.swapTurn();
             referee.mLastTouch = c.lastTouch;
             ball()->setSpeed(0);
             ball()->setPosition(Ogre::Vector3(0, 1600, c.goalZ));
-            ball()->step();
+            ball()->step(Match::shown());
             ASSERT_EQ(referee.getGoalState(), 1);
             EXPECT_EQ(referee.goalScorers(), c.scorers);
             EXPECT_EQ(referee.ownGoalBy(), c.ownGoalBy);
@@ -500,7 +501,7 @@ TEST_F(RefereeDecisionTest, AQuestionForASidePlayedElsewhereSaysWhoDecides)
         {"the other computer", &otherComputer, "Your friend is deciding...",
          "Il tuo amico sta decidendo..."},
     };
-    Seats seats;
+    Seats seats{Match::shown()};
     app.mSeats = &seats;
     for (const Case& c : cases)
         for (const char* language : {"ENG", "ITA"})
@@ -511,14 +512,15 @@ TEST_F(RefereeDecisionTest, AQuestionForASidePlayedElsewhereSaysWhoDecides)
             seats.seat("OpenGL", nullptr);
             seats.seat("Direct-X", c.defenders);
             Questions::hideButtons();
-            referee = Referee();
+            referee = Referee(Match::shown());
             referee.mFirstTouch = referee.mLastTouch = "OpenGL";
             endMotion();
             ASSERT_TRUE(Questions::isOpen());
             EXPECT_EQ(Questions::askedSide(), "Direct-X");
             EXPECT_EQ(referee.mAnnouncedText,
                       messages.defenceQuestionText("OpenGL", "Direct-X", language));
-            EXPECT_EQ(referee.mAnnouncedReason, expected);
+            // The line under it is the view's: who decides, as seen here.
+            EXPECT_EQ(Questions::decidingLine(), expected);
 
             // The goalkeeper question is the attacking side's.
             Questions::hideButtons();

@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "match/Match.h"
 #include "match/Rendering.h"
 #include "motion/MovingBody.h"
 #include "rules/Referee.h"
@@ -27,10 +28,10 @@ protected:
     void TearDown() override { app.mRendering = savedRendering; }
 
     Rendering* savedRendering = nullptr;
-    Rendering rendering;
+    Rendering rendering{Match::shown()};
     Ogre::SceneNode* ballNode = nullptr;
     std::unique_ptr<MovingBody> ball;
-    Referee referee;
+    Referee referee{Match::shown()};
 };
 }
 
@@ -72,7 +73,7 @@ TEST_F(RefereeTest, TheFirstOutOfAShotBlocksTheOtherAndTheLastCallPlacesIt)
     EXPECT_FALSE(referee.mGoalLineOut);
     EXPECT_EQ(referee.mOutPosition, Ogre::Vector3(44, 1600, 12));
 
-    Referee other;
+    Referee other{Match::shown()};
     ballNode->setPosition(20, 1600, -46);
     other.markGoalLineOut();
     ballNode->setPosition(43, 1600, -46);
@@ -99,7 +100,7 @@ TEST_F(RefereeTest, AContactIsAFoulUnlessTheAttackersTouchedTheBallFirst)
     };
     for (const Case& c : {Case{"", true}, Case{"Direct-X", true}, Case{"OpenGL", false}})
     {
-        Referee r;
+        Referee r{Match::shown()};
         if (*c.firstTouch)
             r.noteBallTouch(c.firstTouch);
         r.checkFoul();
@@ -107,7 +108,7 @@ TEST_F(RefereeTest, AContactIsAFoulUnlessTheAttackersTouchedTheBallFirst)
     }
 
     // A later touch by the attackers does not undo a foul already given.
-    Referee r;
+    Referee r{Match::shown()};
     r.checkFoul();
     r.noteBallTouch("OpenGL");
     r.checkFoul();

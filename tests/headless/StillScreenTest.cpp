@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/StillScreen.h"
 #include "match/GamePhase.h"
+#include "match/Match.h"
 #include "match/MatchState.h"
 #include "match/Seats.h"
 #include "match/SideController.h"
@@ -46,7 +47,7 @@ protected:
         HeadlessMatchTest::TearDown();
     }
 
-    Seats seats;
+    Seats seats{Match::shown()};
     IdleController computer;
 
 private:

@@ -1,5 +1,6 @@
 #include "app/Application.h"
-#include "app/CameraPlacement.h"
+#include "match/CameraPlacement.h"
+#include "match/Match.h"
 #include "match/MatchState.h"
 #include "motion/SynchronizedMovement.h"
 #include "rules/Referee.h"
@@ -37,8 +38,8 @@ protected:
     Ogre::Camera* savedCamera = nullptr;
     Ogre::Camera* savedCameraPlayer = nullptr;
     Referee* savedReferee = nullptr;
-    Referee referee;
-    SynchronizedMovement sync;
+    Referee referee{Match::shown()};
+    SynchronizedMovement sync{Match::shown()};
 };
 
 void expectNear(const Ogre::Vector3& actual, const Ogre::Vector3& expected, float tolerance)
@@ -190,7 +191,7 @@ TEST_F(SynchronizedMovementTest, PowerStrideLatchesTheFirstRate)
     EXPECT_FLOAT_EQ(sync.getStep("energia", 30), 1.0f);
 
     // No frame rate yet: nothing is latched and the marker does not move.
-    SynchronizedMovement fresh;
+    SynchronizedMovement fresh{Match::shown()};
     EXPECT_EQ(fresh.getStep("energia", 0), 0.0f);
     EXPECT_TRUE(fresh.mRateUnset);
     EXPECT_FLOAT_EQ(fresh.getStep("energia", 120), 0.25f);

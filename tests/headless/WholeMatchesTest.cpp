@@ -64,7 +64,7 @@ SeedRange seedsAskedFor()
 }
 
 // How one match went.
-struct Match
+struct PlayedMatch
 {
     unsigned seed = 0;
     long long ticks = 0;
@@ -90,7 +90,7 @@ struct Match
     }
 };
 
-std::ostream& operator<<(std::ostream& out, const Match& m)
+std::ostream& operator<<(std::ostream& out, const PlayedMatch& m)
 {
     out << "seed " << m.seed << ": phase " << m.phase << " after " << m.ticks << " ticks, score "
         << m.scoreDirectX << ":" << m.scoreOpenGL << ", " << m.shots << " shots";
@@ -100,9 +100,9 @@ std::ostream& operator<<(std::ostream& out, const Match& m)
 }
 
 // Plays one seed until the ceremony or the bound.
-Match play(unsigned seed)
+PlayedMatch play(unsigned seed)
 {
-    Match m;
+    PlayedMatch m;
     m.seed = seed;
     HeadlessGame game(seed % 2 ? "ENG" : "ITA");
     PlacesAtRest places;
@@ -160,7 +160,7 @@ TEST_P(WholeMatchesTest, EverySeedReachesTheCeremony)
     int shots = 0, maxShots = 0;
     for (unsigned seed = first; seed <= last; ++seed)
     {
-        const Match m = play(seed);
+        const PlayedMatch m = play(seed);
         if (!m.error.empty() || !m.reachedCeremony())
         {
             ADD_FAILURE() << m;
@@ -192,9 +192,9 @@ TEST(WholeMatchReplayTest, ASeedPlaysTheSameMatchAfterOtherMatches)
     // Nothing of one match may leak into the next: the many-seed run and
     // a replay of one seed must agree.
     constexpr unsigned kSeed = 4;
-    const Match alone = play(kSeed);
+    const PlayedMatch alone = play(kSeed);
     play(kSeed + 1);
-    const Match again = play(kSeed);
+    const PlayedMatch again = play(kSeed);
     EXPECT_EQ(again.ticks, alone.ticks);
     EXPECT_EQ(again.shots, alone.shots);
     EXPECT_EQ(again.phase, alone.phase);

@@ -2,6 +2,7 @@
 
 #include "input/Keyboard.h"
 #include "input/Mouse.h"
+#include "match/Match.h"
 #include "match/Seats.h"
 #include "tests/support/GameControls.h"
 #include "tests/support/ManualClock.h"
@@ -57,7 +58,7 @@ private:
     MatchObjects mMatch;
     Mouse mMouse;
     Keyboard mKeyboard;
-    Seats mSeats;
+    Seats mSeats{Match::shown()};
     Ogre::Vector2 mPointer{0.5f, 0.5f};
     long long mTicks = 0;
 };

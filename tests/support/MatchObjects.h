@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/Match.h"
 #include "match/Rendering.h"
 #include "match/SelectedFigure.h"
 #include "motion/MotionDriver.h"
@@ -20,10 +21,10 @@ struct MatchObjects
 {
     void wireInto(Ogre::SceneManager* scene);
 
-    Referee referee;
-    MotionDriver motion;
-    Rendering rendering;
+    Referee referee{Match::shown()};
+    MotionDriver motion{Match::shown()};
+    Rendering rendering{Match::shown()};
     RuleMessages messages;
-    SynchronizedMovement sync;
+    SynchronizedMovement sync{Match::shown()};
     SelectedFigure selection;
 };

@@ -5,10 +5,11 @@
 
 #include "app/Application.h"
 #include "hud/Hud.h"
-#include "input/AimingRig.h"
 #include "input/ClearView.h"
 #include "input/Questions.h"
+#include "match/AimingRig.h"
 #include "match/GamePhase.h"
+#include "match/Match.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
 #include "match/SelectedFigure.h"
@@ -330,7 +331,7 @@ TEST_F(AimViewTest, ThePointerHidesWhileTheMouseAims)
     // The goalkeeper: the question and the placement need the pointer.
     if (app.mReferee->getAttackingTeam() != "OpenGL")
         app.mReferee->swapTurn();
-    AimingRig::takeDown();
+    AimingRig::takeDown(Match::shown());
     Questions::hideButtons();
     ASSERT_TRUE(renderFrames(1));
     clickAt(screenPointOf(match().mcPortiere));

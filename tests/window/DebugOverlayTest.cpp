@@ -3,7 +3,7 @@
 // wakes up with the "k" and "m" key clicks. Time comes from the test's
 // clock: renderFrames(n, ms) gives every frame a time of ms milliseconds.
 #include "app/Application.h"
-#include "app/CameraPlacement.h"
+#include "match/CameraPlacement.h"
 #include "app/ExampleFrameListener.h"
 #include "app/GuiFrameListener.h"
 #include "app/OnScreenNotice.h"

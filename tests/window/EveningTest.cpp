@@ -5,7 +5,7 @@
 
 #include "ai/ComputerPlayer.h"
 #include "app/Application.h"
-#include "app/CameraPlacement.h"
+#include "match/CameraPlacement.h"
 #include "app/MatchMenu.h"
 #include "app/MenuTexts.h"
 #include "app/Options.h"

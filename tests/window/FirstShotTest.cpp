@@ -3,13 +3,15 @@
 // camera keys, the goalkeeper question and the goalkeeper's placement.
 
 #include "app/Application.h"
-#include "app/CameraPlacement.h"
+#include "app/MatchView.h"
 #include "hud/Hud.h"
-#include "input/AimingRig.h"
 #include "input/Keyboard.h"
 #include "input/Mouse.h"
 #include "input/Questions.h"
+#include "match/AimingRig.h"
+#include "match/CameraPlacement.h"
 #include "match/GamePhase.h"
+#include "match/Match.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
 #include "match/SelectedFigure.h"
@@ -55,7 +57,7 @@ Ogre::Quaternion ownOrientation(Ogre::Camera* camera)
 // restart, an open question, a camera flight) and gives OpenGL the turn.
 void startAfresh()
 {
-    AimingRig::takeDown();
+    AimingRig::takeDown(Match::shown());
     Questions::hideButtons();
     app.mReferee->resetForKickOff();
     if (app.mReferee->getAttackingTeam() != "OpenGL")
@@ -139,7 +141,7 @@ TEST_F(FirstShotTest, AnOpponentKeepsTheCardAndCannotBeSelected)
     EXPECT_EQ(caption("Flickpit/Nome"), "Nico Bellasalma");
     EXPECT_EQ(gamePhase, GamePhase::kChooseFigure);
     EXPECT_EQ(app.mSelection->getBody(), match().mcTerzinoDx);
-    EXPECT_FALSE(AimingRig::exists());
+    EXPECT_FALSE(AimingRig::exists(Match::shown()));
 }
 
 TEST_F(FirstShotTest, LeftControlHoldsTheCardStill)
@@ -264,7 +266,7 @@ TEST_F(FirstShotTest, SpaceTwiceFlicksTheFigureAlongItsAim)
     input.tap(KeyCodes::kSpace, ' ');
     ASSERT_TRUE(renderFrames(1));
     EXPECT_EQ(gamePhase, GamePhase::kShot);
-    EXPECT_FALSE(AimingRig::exists());
+    EXPECT_FALSE(AimingRig::exists(Match::shown()));
     EXPECT_FALSE(app.mSceneMgr->hasEntity("freccia"));
     EXPECT_FALSE(app.mCameraPlayer->isAttached());
     EXPECT_EQ(app.mViewport->getCamera(), app.mCamera);
@@ -348,7 +350,7 @@ TEST_F(FirstShotTest, CameraKeysGlideCancelOrWaitByPhase)
     input.tap(KeyCodes::kF2);
     ASSERT_TRUE(renderFrames(1));
     EXPECT_EQ(gamePhase, GamePhase::kChooseFigure);
-    EXPECT_FALSE(AimingRig::exists());
+    EXPECT_FALSE(AimingRig::exists(Match::shown()));
     EXPECT_EQ(figure->getNode()->numChildren(), 0u);
     EXPECT_EQ(figure->getNode()->getOrientation(), turned);
     EXPECT_EQ(app.mViewport->getCamera(), app.mCamera);
@@ -361,7 +363,7 @@ TEST_F(FirstShotTest, CameraKeysGlideCancelOrWaitByPhase)
     input.tap(KeyCodes::kF5);
     ASSERT_TRUE(renderFrames(1));
     EXPECT_EQ(gamePhase, GamePhase::kPower);
-    EXPECT_TRUE(AimingRig::exists());
+    EXPECT_TRUE(AimingRig::exists(Match::shown()));
 }
 
 TEST_F(FirstShotTest, EscapeTwiceDuringThePowerPhaseQuitsWithoutFiring)
@@ -418,7 +420,7 @@ TEST_F(FirstShotTest, GoalkeeperQuestionAnswers)
     for (const Answer& a : answers)
     {
         SCOPED_TRACE(a.what);
-        AimingRig::takeDown();
+        AimingRig::takeDown(Match::shown());
         gamePhase = GamePhase::kChooseFigure;
         keeperDefends = true;
         clickAt(screenPointOf(match().mcPortiere));
@@ -530,7 +532,7 @@ TEST_F(ShotAtAnyFrameRateTest, AFramesInputLandsBeforeItsTicks)
     // The match's listener called ahead of the event processors, with four
     // ticks due.
     clock.advance(67);
-    ASSERT_TRUE(app.mRendering->frameStarted(Ogre::FrameEvent{}));
+    ASSERT_TRUE(app.mMatchView->frameStarted(Ogre::FrameEvent{}));
     app.mRendering->mAfterTick = nullptr;
     EXPECT_EQ(ticksBeforeTheKeys, 0);
     EXPECT_EQ(gamePhase, GamePhase::kShot);

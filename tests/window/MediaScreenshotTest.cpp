@@ -4,7 +4,7 @@
 // head-up display, the start screens and the closing ceremony.
 
 #include "app/Application.h"
-#include "app/CameraPlacement.h"
+#include "match/CameraPlacement.h"
 #include "match/Roster.h"
 #include "tests/support/WindowedGame.h"
 

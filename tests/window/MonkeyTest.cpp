@@ -7,9 +7,10 @@
 
 #include "ai/ComputerPlayer.h"
 #include "app/Application.h"
-#include "input/AimingRig.h"
 #include "input/Mouse.h"
+#include "match/AimingRig.h"
 #include "match/GamePhase.h"
+#include "match/Match.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
 #include "match/Seats.h"
@@ -144,7 +145,7 @@ protected:
         case GamePhase::kAim:
         case GamePhase::kPower:
             // Space turns the power on and flicks: only with a rig to read.
-            return AimingRig::exists() ? "" : "aiming without the aiming rig";
+            return AimingRig::exists(Match::shown()) ? "" : "aiming without the aiming rig";
         case GamePhase::kPlaceKeeper:
             return goalkeeperCanBePutDown() ? "" : "no free place in the goalkeeper's area";
         default:
@@ -159,7 +160,7 @@ protected:
         MovingBody* keeper = app.mSelection->getBody();
         if (!keeper)
             return false;
-        if (!CollisionManager::touchesAnotherBody(keeper))
+        if (!CollisionManager::touchesAnotherBody(Match::shown(), keeper))
             return true;
         Ogre::SceneNode* node = keeper->getNode();
         const Ogre::Vector3 was = node->getPosition();
@@ -170,7 +171,7 @@ protected:
                  z += kAreaStep)
             {
                 node->setPosition(x, was.y, end * z);
-                free = !CollisionManager::touchesAnotherBody(keeper);
+                free = !CollisionManager::touchesAnotherBody(Match::shown(), keeper);
             }
         node->setPosition(was);
         return free;
@@ -192,7 +193,7 @@ protected:
             if (broken.empty())
                 broken = brokenInvariant();
             // The computer never keeps the match waiting on its move.
-            const std::string side = Seats::sideToAct();
+            const std::string side = Seats::sideToAct(Match::shown());
             const bool computersMove = computer && side == computer->side();
             waitedTicks = computersMove && side == waitingSide && gamePhase == waitingPhase
                               ? waitedTicks + 1

@@ -11,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "app/NetworkTexts.h"
 #include "match/GamePhase.h"
+#include "match/Match.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
 #include "match/Seats.h"
@@ -212,7 +213,7 @@ private:
         mReport["score"] = std::to_string(app.mReferee->mScoreOpenGL) + ":" +
                            std::to_string(app.mReferee->mScoreDirectX);
         mReport["attacking"] = app.mReferee->getAttackingTeam();
-        mReport["hash"] = std::to_string(MatchSnapshot::hashOfMatch());
+        mReport["hash"] = std::to_string(MatchSnapshot::hashOfMatch(Match::shown()));
         mReport["over"] = flag(matchOver);
         mReport["playing"] = flag(app.mNetwork && app.mNetwork->state() == NetworkPlay::State::kPlaying);
         // A moment for the other computer to begin its rematch before this

@@ -1,5 +1,5 @@
 #include "app/Application.h"
-#include "app/CameraPlacement.h"
+#include "match/CameraPlacement.h"
 #include "input/Keyboard.h"
 #include "match/MatchState.h"
 #include "platform/EventProcessor.h"

@@ -6,11 +6,12 @@
 #include "app/Application.h"
 #include "hud/Hud.h"
 #include "input/AimLine.h"
-#include "input/AimingRig.h"
 #include "input/Keyboard.h"
 #include "input/Mouse.h"
 #include "input/Questions.h"
+#include "match/AimingRig.h"
 #include "match/GamePhase.h"
+#include "match/Match.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
 #include "match/SelectedFigure.h"
@@ -99,7 +100,7 @@ public:
     // `attacking` has the turn.
     void startAfresh(const std::string& attacking)
     {
-        AimingRig::takeDown();
+        AimingRig::takeDown(Match::shown());
         Questions::hideButtons();
         app.mHud->hideReferee();
         match().resetFormation();
@@ -158,10 +159,10 @@ public:
     // `heading` (degrees, world, 0 = +z).
     void turnTo(float heading)
     {
-        const float left = heading - headingOf(AimingRig::facing());
+        const float left = heading - headingOf(AimingRig::facing(Match::shown()));
         input.mouseMove(0.5f, 0.5f, left / Mouse::kTurnPerWidth, 0.0f);
         ASSERT_TRUE(renderFrames(1));
-        ASSERT_NEAR(headingOf(AimingRig::facing()), heading, 0.05f);
+        ASSERT_NEAR(headingOf(AimingRig::facing(Match::shown())), heading, 0.05f);
     }
 };
 } // namespace
@@ -176,7 +177,7 @@ TEST_F(WhatThePlayerSeesTest, TheBallShowsThroughTheAimedFigure)
     figure->restoreOrCommit(false);
     selectAndAim(figure);
     ASSERT_TRUE(renderFrames(2));
-    EXPECT_EQ(AimLine::trace(figure, AimingRig::facing()).firstInTheWay, match().mBall);
+    EXPECT_EQ(AimLine::trace(figure, AimingRig::facing(Match::shown())).firstInTheWay, match().mBall);
     Ogre::Entity* ball = app.mSceneMgr->getEntity("pallone");
     Ogre::Entity* body = app.mSceneMgr->getEntity("ominoCasa1");
 
@@ -231,7 +232,7 @@ TEST_F(WhatThePlayerSeesTest, TheAimLineEndsAtTheFirstBodyTheFlickMeets)
         ASSERT_TRUE(renderFrames(1));
 
         MovingBody* expected = match().*aim.first;
-        const AimLine::Path path = AimLine::trace(shooter, AimingRig::facing());
+        const AimLine::Path path = AimLine::trace(shooter, AimingRig::facing(Match::shown()));
         EXPECT_EQ(path.firstInTheWay, expected);
         ASSERT_TRUE(AimLine::isShown());
         // The line drawn is the line traced, and it ends at the body's box.
@@ -256,7 +257,7 @@ TEST_F(WhatThePlayerSeesTest, TheAimLineEndsAtTheFirstBodyTheFlickMeets)
                 struck = app.mMotion->mMoving[1];
         };
         gamePhase = GamePhase::kPower;
-        Keyboard::launch(shooter, AimingRig::facing(), 100);
+        Keyboard::launch(shooter, AimingRig::facing(Match::shown()), 100);
         ASSERT_TRUE(renderFrames(1));
         EXPECT_FALSE(AimLine::isShown()) << "gone with the flick";
         ASSERT_TRUE(decided());
@@ -404,7 +405,7 @@ TEST_F(WhatThePlayerSeesTest, ARestartWithTheBallIsAimedAtTheOpponentsGoal)
         const Ogre::Vector3 goal =
             match().mFieldNode->convertLocalToWorldPosition(Ogre::Vector3(0, 0, goalZ));
         const Ogre::Vector3 ball = match().mBall->getNode()->_getDerivedPosition();
-        EXPECT_NEAR(headingOf(AimingRig::facing()), headingOf(goal - ball), 0.05f);
+        EXPECT_NEAR(headingOf(AimingRig::facing(Match::shown())), headingOf(goal - ball), 0.05f);
         ASSERT_TRUE(renderFrames(1));
         saveScreenshot(std::string("see-restart-") + restart.name);
     }

@@ -11,6 +11,7 @@
 #include "match/Decision.h"
 #include "match/Decisions.h"
 #include "match/GamePhase.h"
+#include "match/Match.h"
 #include "match/MatchState.h"
 #include "match/Rendering.h"
 #include "match/Seats.h"
@@ -101,7 +102,7 @@ protected:
         Decision answer;
         answer.kind = Decision::Kind::kAnswer;
         answer.yes = yes;
-        return Decisions::take(answer);
+        return Decisions::take(Match::shown(), answer);
     }
 
     ThinkingComputer mComputer;

@@ -7,7 +7,7 @@
 // Screenshots of every stage at every size.
 #include "app/Application.h"
 #include "hud/Hud.h"
-#include "input/AimingRig.h"
+#include "match/AimingRig.h"
 #include "match/GamePhase.h"
 #include "motion/MotionDriver.h"
 #include "rules/Referee.h"

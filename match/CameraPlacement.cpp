@@ -1,4 +1,4 @@
-#include "app/CameraPlacement.h"
+#include "match/CameraPlacement.h"
 
 #include <OgreCamera.h>
 #include <OgreNode.h>
