@@ -36,10 +36,6 @@ const char* const kNotFigures[] = {"pavimento", "pallone", "porta1",
                                    "porta2",    "CameraPlayer", "staccionata"};
 
 
-// How far above and behind (or before) a figure the overview camera's
-// flight to it ends.
-constexpr float kGlideHeight = 1000.0f;
-constexpr float kGlideBehind = 500.0f;
 
 CEGUI::GUIContext* guiContext()
 {
@@ -93,11 +89,6 @@ MovingBody* bodyOf(Ogre::MovableObject* object)
     if (!any.has_value() || any.type() != typeid(MovingBody*))
         return nullptr;
     return Ogre::any_cast<MovingBody*>(any);
-}
-
-bool isGoalkeeper(MovingBody* body)
-{
-    return body->getKind() == "portiere" || body->getKind() == "goalkeeper";
 }
 
 bool isAttacking(MovingBody* body)

@@ -108,9 +108,13 @@ void expectThePowerBarClearOfTheBoxes(const std::string& stage)
         {app.mHud->mScoreOverlay, "Flickpit/Tabellone"},
         {app.mHud->mTurnOverlay, "Flickpit/TurnoBox"}};
     for (const auto& box : boxes)
+    {
         if (box.first && box.first->isVisible())
+        {
             EXPECT_FALSE(OverlayRect::of(box.second).overlaps(bar))
                 << stage << ": " << OverlayRect::of(box.second) << " over " << bar;
+        }
+    }
 }
 
 class AimViewTest : public WindowedGameTest
