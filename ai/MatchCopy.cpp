@@ -71,12 +71,7 @@ std::string otherSide(const std::string& side)
 
 MatchCopy::MatchCopy(const Match& real) : mReal(real)
 {
-    mMatch.rendering = &mRendering;
-    mMatch.referee = &mReferee;
-    mMatch.motion = &mMotion;
-    mMatch.sync = &mSync;
-    mMatch.selection = &mSelection;
-    mMatch.messages = &mMessages;
+    mMatch.wire(mRendering, mReferee, mMotion, mSync, mSelection, mMessages);
     mMatch.judgedOnly = true;
 }
 

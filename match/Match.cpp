@@ -87,6 +87,17 @@ void Match::takeStateOf(const Match& other)
     scene->getRootSceneNode()->_update(true, false);
 }
 
+void Match::wire(Rendering& bodies, Referee& judge, MotionDriver& driver,
+                 SynchronizedMovement& flights, SelectedFigure& selected, RuleMessages& texts)
+{
+    rendering = &bodies;
+    referee = &judge;
+    motion = &driver;
+    sync = &flights;
+    selection = &selected;
+    messages = &texts;
+}
+
 void Match::createCameras()
 {
     camera = scene->createCamera("Camera");

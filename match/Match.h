@@ -75,6 +75,10 @@ struct Match
     // judgement is not prepared for the next flick.
     bool judgedOnly = false;
 
+    // The match's objects, made by whoever makes the match.
+    void wire(Rendering& bodies, Referee& judge, MotionDriver& driver,
+              SynchronizedMovement& flights, SelectedFigure& selected, RuleMessages& texts);
+
     // Makes the overview camera "Camera" at its home behind the home end,
     // looking at the centre, and the player camera "CameraPlayer" that the
     // aiming rig carries, facing the away side, in the match's scene.

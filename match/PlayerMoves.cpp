@@ -30,9 +30,6 @@ namespace
 constexpr float kGlideHeight = 1000.0f;
 constexpr float kGlideBehind = 500.0f;
 
-// Where the overview camera watches from between turns.
-const Ogre::Vector3 kSideView(30000, 15000, 1);
-
 constexpr int kNoPower = 1;
 constexpr int kFullPower = 100;
 constexpr int kMiddlePower = 50;
@@ -318,9 +315,7 @@ void PlayerMoves::defendersMove(Match& match)
     referee->swapTurn();
     match.defensiveMove = true;
     referee->setContact(false);
-    match.cameraHome = kSideView;
-    match.phase = GamePhase::kCameraToSide;
-    match.sync->begin(getCameraPosition(match.camera), match.cameraHome);
+    referee->sendCameraHome();
 }
 
 void PlayerMoves::attackersPlayOn(Match& match)
