@@ -232,6 +232,7 @@ void Application::seatPlayers()
     if (mPlayChoice.mode != PlayChoice::Mode::kAgainstComputer || mComputer)
         return;
     const std::uint32_t seed = std::random_device()();
+    Match::shown().seed = seed;
     const Level level = mPlayChoice.level == PlayChoice::Level::kEasy     ? Level::kEasy
                         : mPlayChoice.level == PlayChoice::Level::kMedium ? Level::kMedium
                                                                           : Level::kHard;

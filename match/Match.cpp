@@ -84,6 +84,7 @@ void Match::takeStateOf(const Match& other)
     defensiveMove = other.defensiveMove;
     matchOver = other.matchOver;
     questionOpen = other.questionOpen;
+    seed = other.seed;
     scene->getRootSceneNode()->_update(true, false);
 }
 

@@ -4,6 +4,7 @@
 
 #include <OgreVector.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -63,6 +64,10 @@ struct Match
     bool matchOver = false;
     // A question waits for its answer.
     bool questionOpen = false;
+    // The seed the match's random choices come from (the computer
+    // player's), written to the game's log so that a match can be played
+    // again.
+    std::uint32_t seed = 0;
 
     // Who plays each side (nullptr: both are played where the decisions
     // come from), and who watches (nullptr: nobody, silent and invisible).
