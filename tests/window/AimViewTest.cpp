@@ -18,6 +18,7 @@
 #include "platform/KeyCodes.h"
 #include "rules/Referee.h"
 #include "tests/support/OverlayRect.h"
+#include "tests/support/WindowPixels.h"
 #include "tests/support/WindowedGame.h"
 
 #include <CEGUI/CEGUI.h>
@@ -35,30 +36,6 @@ namespace
 // Waits run four ticks a frame.
 constexpr long long kMsPerFrame = 67;
 const char* const kSeeThrough = "Flickpit/OminoVelato";
-
-// The window's pixels as they are drawn now.
-std::vector<unsigned char> framePixels()
-{
-    Ogre::RenderWindow* window = app.mWindow;
-    const unsigned w = window->getWidth(), h = window->getHeight();
-    std::vector<unsigned char> pixels(std::size_t(w) * h * 3);
-    Ogre::PixelBox box(w, h, 1, Ogre::PF_BYTE_RGB, pixels.data());
-    window->copyContentsToMemory(box, box);
-    return pixels;
-}
-
-// Pixels whose colour differs by more than a little between two frames.
-int pixelsApart(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b)
-{
-    int apart = 0;
-    for (std::size_t i = 0; i + 2 < a.size(); i += 3)
-    {
-        const int d = std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) +
-                      std::abs(a[i + 2] - b[i + 2]);
-        apart += d > 24;
-    }
-    return apart;
-}
 
 bool isVeiled(const std::string& name)
 {
@@ -180,11 +157,11 @@ public:
         Ogre::Entity* bar = app.mSceneMgr->getEntity("energia");
         bar->setVisible(true);
         EXPECT_TRUE(renderFrames(1, 0));
-        const std::vector<unsigned char> withBar = framePixels();
+        const WindowPixels withBar = WindowPixels::now();
         saveScreenshot(screenshot);
         bar->setVisible(false);
         EXPECT_TRUE(renderFrames(1, 0));
-        const int seen = pixelsApart(withBar, framePixels());
+        const int seen = withBar.apartFrom(WindowPixels::now());
         bar->setVisible(true);
         EXPECT_TRUE(renderFrames(1, 0));
         return seen;

@@ -28,6 +28,7 @@
 #include "tests/support/HudLayoutCheck.h"
 #include "tests/support/OverlayRect.h"
 #include "tests/support/ScriptedPlayer.h"
+#include "tests/support/WindowPixels.h"
 #include "tests/support/WindowedGame.h"
 
 #include <CEGUI/CEGUI.h>
@@ -140,14 +141,8 @@ class EveningTest : public WindowedGameTest
 protected:
     void SetUp() override
     {
-        // A silent device that still plays.
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        mSilentSoundDevice = true;
         WindowedGameTest::SetUp();
-    }
-    void TearDown() override
-    {
-        WindowedGameTest::TearDown();
-        unsetenv("SDL_AUDIODRIVER");
     }
 
     Rendering& match() { return *app.mRendering; }
@@ -522,17 +517,14 @@ TEST_F(EveningTest, OptionsFromTheMenuActAtOnceAndAreKept)
 // White pixels (a text's) drawn inside an overlay element's box now.
 int whitePixelsIn(const std::string& element)
 {
-    Ogre::RenderWindow* window = app.mWindow;
-    const unsigned w = window->getWidth(), h = window->getHeight();
-    std::vector<unsigned char> pixels(std::size_t(w) * h * 3);
-    Ogre::PixelBox box(w, h, 1, Ogre::PF_BYTE_RGB, pixels.data());
-    window->copyContentsToMemory(box, box);
+    const WindowPixels pixels = WindowPixels::now();
+    const unsigned w = pixels.width, h = pixels.height;
     const OverlayRect r = OverlayRect::of(element);
     int white = 0;
     for (unsigned y = unsigned(std::max(0.0f, r.top)); y < std::min(float(h), r.bottom); ++y)
         for (unsigned x = unsigned(std::max(0.0f, r.left)); x < std::min(float(w), r.right); ++x)
         {
-            const unsigned char* p = &pixels[(std::size_t(y) * w + x) * 3];
+            const unsigned char* p = pixels.at(x, y);
             white += p[0] > 200 && p[1] > 200 && p[2] > 200;
         }
     return white;

@@ -10,6 +10,7 @@
 #include "motion/MovingBody.h"
 #include "platform/KeyCodes.h"
 #include "rules/Referee.h"
+#include "tests/support/WindowPixels.h"
 #include "tests/support/WindowedGame.h"
 
 #include <Ogre.h>
@@ -36,18 +37,15 @@ struct PixelSquare
 
     static PixelSquare around(const Ogre::Vector2& at)
     {
-        Ogre::RenderWindow* window = app.mWindow;
-        const unsigned w = window->getWidth(), h = window->getHeight();
-        std::vector<unsigned char> pixels(std::size_t(w) * h * 3);
-        Ogre::PixelBox box(w, h, 1, Ogre::PF_BYTE_RGB, pixels.data());
-        window->copyContentsToMemory(box, box);
+        const WindowPixels pixels = WindowPixels::now();
+        const int w = int(pixels.width), h = int(pixels.height);
         const int cx = int(at.x * w), cy = int(at.y * h);
         PixelSquare square;
         for (int y = cy - kHalfSide; y <= cy + kHalfSide; ++y)
             for (int x = cx - kHalfSide; x <= cx + kHalfSide; ++x)
             {
-                const int px = std::clamp(x, 0, int(w) - 1), py = std::clamp(y, 0, int(h) - 1);
-                const unsigned char* p = &pixels[(std::size_t(py) * w + px) * 3];
+                const int px = std::clamp(x, 0, w - 1), py = std::clamp(y, 0, h - 1);
+                const unsigned char* p = pixels.at(unsigned(px), unsigned(py));
                 square.rgb.insert(square.rgb.end(), {p[0], p[1], p[2]});
             }
         return square;
@@ -76,13 +74,8 @@ class RematchLookTest : public WindowedGameTest
 protected:
     void SetUp() override
     {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        mSilentSoundDevice = true;
         WindowedGameTest::SetUp();
-    }
-    void TearDown() override
-    {
-        WindowedGameTest::TearDown();
-        unsetenv("SDL_AUDIODRIVER");
     }
 
 public:

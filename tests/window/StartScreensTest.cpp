@@ -15,6 +15,7 @@
 #include "platform/KeyCodes.h"
 #include "sound/SoundManager.h"
 #include "tests/support/OverlayRect.h"
+#include "tests/support/WindowPixels.h"
 #include "tests/support/WindowedGame.h"
 
 #include <CEGUI/CEGUI.h>
@@ -817,16 +818,13 @@ const InstructionsCase kInstructionsCases[] = {
 // {window width, -1} when none is.
 std::pair<int, int> lineLettersAcross(unsigned top, unsigned bottom)
 {
-    Ogre::RenderWindow* window = app.mWindow;
-    const unsigned w = window->getWidth(), h = window->getHeight();
-    std::vector<unsigned char> pixels(std::size_t(w) * h * 3);
-    Ogre::PixelBox box(w, h, 1, Ogre::PF_BYTE_RGB, pixels.data());
-    window->copyContentsToMemory(box, box);
+    const WindowPixels pixels = WindowPixels::now();
+    const unsigned w = pixels.width, h = pixels.height;
     int first = int(w), last = -1;
     for (unsigned y = top; y < std::min(bottom, h); ++y)
         for (unsigned x = 0; x < w; ++x)
         {
-            const unsigned char* p = &pixels[(std::size_t(y) * w + x) * 3];
+            const unsigned char* p = pixels.at(x, y);
             if (p[0] > 200 && p[1] > 170 && p[2] > 80 && p[2] < 190)
             {
                 first = std::min(first, int(x));

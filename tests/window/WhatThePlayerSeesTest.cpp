@@ -20,6 +20,7 @@
 #include "platform/KeyCodes.h"
 #include "rules/Referee.h"
 #include "rules/RuleMessages.h"
+#include "tests/support/WindowPixels.h"
 #include "tests/support/WindowedGame.h"
 
 #include <CEGUI/CEGUI.h>
@@ -54,30 +55,6 @@ bool shown(const char* overlay)
 float headingOf(const Ogre::Vector3& v)
 {
     return Ogre::Math::ATan2(v.x, v.z).valueDegrees();
-}
-
-// The window's pixels as they are drawn now.
-std::vector<unsigned char> framePixels()
-{
-    Ogre::RenderWindow* window = app.mWindow;
-    const unsigned w = window->getWidth(), h = window->getHeight();
-    std::vector<unsigned char> pixels(std::size_t(w) * h * 3);
-    Ogre::PixelBox box(w, h, 1, Ogre::PF_BYTE_RGB, pixels.data());
-    window->copyContentsToMemory(box, box);
-    return pixels;
-}
-
-// Pixels whose colour differs by more than a little between two frames.
-int pixelsApart(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b)
-{
-    int apart = 0;
-    for (std::size_t i = 0; i + 2 < a.size(); i += 3)
-    {
-        const int d = std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) +
-                      std::abs(a[i + 2] - b[i + 2]);
-        apart += d > 24;
-    }
-    return apart;
 }
 
 class WhatThePlayerSeesTest : public WindowedGameTest
@@ -193,11 +170,11 @@ TEST_F(WhatThePlayerSeesTest, TheBallShowsThroughTheAimedFigure)
         body->setMaterialName(looks[k].material);
         ball->setVisible(true);
         ASSERT_TRUE(renderFrames(1, 0));
-        const std::vector<unsigned char> withBall = framePixels();
+        const WindowPixels withBall = WindowPixels::now();
         saveScreenshot(std::string("see-aim-ball-") + looks[k].name);
         ball->setVisible(false);
         ASSERT_TRUE(renderFrames(1, 0));
-        seen[k] = pixelsApart(withBall, framePixels());
+        seen[k] = withBall.apartFrom(WindowPixels::now());
         saveScreenshot(std::string("see-aim-no-ball-") + looks[k].name);
     }
     ball->setVisible(true);
