@@ -67,6 +67,8 @@ void WindowedGameTest::SetUp()
     ASSERT_FALSE(gSetUpOnce) << "the game can be set up once per process: run one test at a "
                                 "time (ctest does), e.g. with --gtest_filter";
     gSetUpOnce = true;
+    if (mSilentSoundDevice)
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
     clock.install();
     const std::string folder = runFolder();
     ASSERT_EQ(chdir(folder.c_str()), 0) << folder;
@@ -82,6 +84,8 @@ void WindowedGameTest::TearDown()
     app.shutdown();
     WindowInput::setSource(nullptr);
     clock.uninstall();
+    if (mSilentSoundDevice)
+        unsetenv("SDL_AUDIODRIVER");
     // The logs of a failed test stay for a look.
     std::error_code error;
     if (!HasFailure())

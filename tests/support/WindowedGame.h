@@ -38,6 +38,9 @@ protected:
     // Set before SetUp to play in a window of another size ("640 x 480"):
     // the scratch copy of run/ then has that video mode.
     std::string mVideoMode;
+    // Set before SetUp to play the sounds on a silent device that still
+    // plays (SDL's dummy driver): whistles can be counted.
+    bool mSilentSoundDevice = false;
 
     // The game's working folder for the set-up: a scratch copy of run/
     // (with mVideoMode), removed after a test that passed, or a damaged

@@ -58,16 +58,10 @@ class RulesTest : public WindowedGameTest
 protected:
     void SetUp() override
     {
-        // A silent device that still plays: overlapping whistles can be
-        // counted.
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // Overlapping whistles can be counted.
+        mSilentSoundDevice = true;
         WindowedGameTest::SetUp();
         enterMatch("ENG");
-    }
-    void TearDown() override
-    {
-        WindowedGameTest::TearDown();
-        unsetenv("SDL_AUDIODRIVER");
     }
 
     Rendering& match() { return *app.mRendering; }

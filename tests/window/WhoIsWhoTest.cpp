@@ -75,6 +75,19 @@ protected:
         ASSERT_EQ(Questions::askedSide(), "Direct-X");
     }
 
+    // A question the player here does not answer: no buttons, the question
+    // in the referee's box and under it who decides, all of it inside the
+    // window.
+    static void expectAskedElsewhere(const std::string& question, const std::string& whoDecides,
+                                     const std::string& stage)
+    {
+        EXPECT_FALSE(app.mYesButton->isVisible());
+        EXPECT_FALSE(app.mNoButton->isVisible());
+        EXPECT_EQ(caption("Flickpit/Descrizione"), question);
+        EXPECT_EQ(caption("Flickpit/Motivo"), whoDecides);
+        HudLayoutCheck::expectHudFits(stage);
+    }
+
     // The player here presses y and n and clicks where the answer buttons
     // stand: the question stays open.
     void playerTriesToAnswer()
@@ -167,12 +180,8 @@ TEST_F(WhoIsWhoTest, OverTheNetworkTheOtherSideIsYourFriends)
     saveScreenshot("who-you-friend");
 
     openGLKeepsTheTurn();
-    EXPECT_FALSE(app.mYesButton->isVisible());
-    EXPECT_FALSE(app.mNoButton->isVisible());
-    EXPECT_EQ(caption("Flickpit/Descrizione"),
-              app.mMessages->defenceQuestionText("OpenGL", "Direct-X", "ENG"));
-    EXPECT_EQ(caption("Flickpit/Motivo"), "Your friend is deciding...");
-    HudLayoutCheck::expectHudFits("the friend's question");
+    expectAskedElsewhere(app.mMessages->defenceQuestionText("OpenGL", "Direct-X", "ENG"),
+                         "Your friend is deciding...", "the friend's question");
     saveScreenshot("who-friend-question");
 
     app.mLanguage = "ITA";
@@ -189,12 +198,8 @@ TEST_F(WhoIsWhoTest, TheComputersQuestionShowsNoButtonsAndSaysItIsDeciding)
     enterMatch("ENG");
     app.mSeats->seat("Direct-X", &mComputer);
     openGLKeepsTheTurn();
-    EXPECT_FALSE(app.mYesButton->isVisible());
-    EXPECT_FALSE(app.mNoButton->isVisible());
-    EXPECT_EQ(caption("Flickpit/Descrizione"),
-              app.mMessages->defenceQuestionText("OpenGL", "Direct-X", "ENG"));
-    EXPECT_EQ(caption("Flickpit/Motivo"), "The computer is deciding...");
-    HudLayoutCheck::expectHudFits("the computer's question");
+    expectAskedElsewhere(app.mMessages->defenceQuestionText("OpenGL", "Direct-X", "ENG"),
+                         "The computer is deciding...", "the computer's question");
     saveScreenshot("who-computer-question");
 
     playerTriesToAnswer();
@@ -215,11 +220,8 @@ TEST_F(WhoIsWhoTest, TheComputersGoalkeeperQuestionIsItsOwn)
     ASSERT_TRUE(app.mMouse->chooseFigure(app.mRendering->mcPortiere));
     ASSERT_TRUE(renderFrames(2));
     ASSERT_EQ(gamePhase, GamePhase::kKeeperQuestion);
-    EXPECT_FALSE(app.mYesButton->isVisible());
-    EXPECT_FALSE(app.mNoButton->isVisible());
-    EXPECT_EQ(caption("Flickpit/Descrizione"), app.mMessages->keeperQuestionText("ITA"));
-    EXPECT_EQ(caption("Flickpit/Motivo"), "Il computer sta decidendo...");
-    HudLayoutCheck::expectHudFits("la domanda del computer");
+    expectAskedElsewhere(app.mMessages->keeperQuestionText("ITA"), "Il computer sta decidendo...",
+                         "la domanda del computer");
     saveScreenshot("who-computer-goalkeeper-question-ita");
 
     playerTriesToAnswer();
