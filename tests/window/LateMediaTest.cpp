@@ -6,6 +6,8 @@
 // screens, the match scene and the aiming rig need). Each file runs in a
 // process of its own, in a scratch copy of run/ and the media without it.
 #include "app/Application.h"
+#include "app/KeptChoices.h"
+#include "app/Options.h"
 #include "hud/Hud.h"
 #include "match/GamePhase.h"
 #include "match/MatchState.h"
@@ -107,9 +109,15 @@ protected:
         fs::create_directories(mScratch);
         const fs::path source(FLICKPIT_SOURCE_DIR);
         fs::copy(source / "run", mScratch / "run", fs::copy_options::recursive);
-        for (const fs::directory_entry& log : fs::directory_iterator(mScratch / "run"))
-            if (log.path().extension() == ".log")
-                fs::remove(log.path());
+        // What a game played in the checkout left there (its logs, the
+        // kept choices and options) is no part of a first start.
+        for (const fs::directory_entry& left : fs::directory_iterator(mScratch / "run"))
+        {
+            const fs::path& file = left.path();
+            if (file.extension() == ".log" || file.filename() == KeptChoices::kFileName ||
+                file.filename() == Options::kFileName)
+                fs::remove(file);
+        }
         fs::copy(source / "media", mScratch / "media", fs::copy_options::recursive);
         ASSERT_TRUE(fs::remove(mScratch / removed)) << removed;
         WindowedGameTest::SetUp();
