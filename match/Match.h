@@ -108,7 +108,7 @@ struct Match
     void say(const std::string& text) const;
 
     // The match the application shows: the one the players watch and the
-    // one the design's shared names (app's match fields, gamePhase, …)
+    // one the game's shared names (app's match fields, gamePhase, …)
     // reach.
     static Match& shown();
 };
