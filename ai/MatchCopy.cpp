@@ -69,37 +69,15 @@ std::string otherSide(const std::string& side)
 }
 } // namespace
 
-MatchCopy::MatchCopy(const Match& real) : mReal(real)
-{
-    mMatch.wire(mRendering, mReferee, mMotion, mSync, mSelection, mMessages);
-    mMatch.judgedOnly = true;
-}
-
-MatchCopy::~MatchCopy()
-{
-    if (!mMatch.scene)
-        return;
-    mSelection.select(nullptr);
-    mRendering.dropBodies();
-    Ogre::Root::getSingleton().destroySceneManager(mMatch.scene);
-}
-
-void MatchCopy::build()
-{
-    mMatch.scene = Ogre::Root::getSingleton().createSceneManager();
-    mMatch.language = mReal.language;
-    mMatch.createCameras();
-    mRendering.createScene();
-}
+MatchCopy::MatchCopy(const Match& real) : mTrial(real) {}
 
 ShotOutcome MatchCopy::tryMove(const ShotPlan& plan, const std::string& side)
 {
-    if (!mMatch.scene)
-        build();
-    const int scoreFor = scoreOf(*mReal.referee, side);
-    const int scoreAgainst = scoreOf(*mReal.referee, otherSide(side));
+    const Referee& real = *mTrial.real().referee;
+    const int scoreFor = scoreOf(real, side);
+    const int scoreAgainst = scoreOf(real, otherSide(side));
 
-    mMatch.takeStateOf(mReal);
+    mTrial.takeStateOfReal();
     flick(plan);
     ShotOutcome outcome;
     runUntilJudged(outcome);
@@ -118,57 +96,56 @@ ShotOutcome MatchCopy::tryMove(const ShotPlan& plan, const std::string& side)
 // until the camera faces the heading, the flick at the power.
 void MatchCopy::flick(const ShotPlan& plan)
 {
-    MovingBody* body = mRendering.allBodies().at(plan.body);
+    Match& match = mTrial.match();
+    MovingBody* body = mTrial.bodies().allBodies().at(plan.body);
     // A goalkeeper that shoots does not parry in its own shot.
-    if (body->getKind() == "portiere" && !mMatch.defensiveMove)
-        mMatch.keeperDefends = false;
-    mSelection.select(body);
-    AimingRig::build(mMatch);
+    if (body->getKind() == "portiere" && !match.defensiveMove)
+        match.keeperDefends = false;
+    mTrial.selection().select(body);
+    AimingRig::build(match);
     // Turned as the mouse turns it, until the camera faces the heading.
     for (int turn = 0; turn < kMostTurns; ++turn)
     {
-        mMatch.scene->getRootSceneNode()->_update(true, false);
+        match.scene->getRootSceneNode()->_update(true, false);
         const float left =
-            wrapped(plan.heading - headingOf(mMatch.cameraPlayer->getDerivedDirection()));
+            wrapped(plan.heading - headingOf(match.cameraPlayer->getDerivedDirection()));
         if (std::fabs(left) < kFacingReached)
             break;
         body->getNode()->yaw(Ogre::Degree(left));
     }
-    mMatch.phase = GamePhase::kPower;
-    PlayerMoves::launch(mMatch, body, mMatch.cameraPlayer->getDerivedDirection(), plan.power);
+    match.phase = GamePhase::kPower;
+    PlayerMoves::launch(match, body, match.cameraPlayer->getDerivedDirection(), plan.power);
 }
 
 void MatchCopy::runUntilJudged(ShotOutcome& outcome)
 {
-    mRendering.mAfterTick = [this, &outcome] {
-        if (!isMoving(mMatch.phase))
+    const Match& match = mTrial.match();
+    const Referee& referee = mTrial.referee();
+    outcome.ticks = mTrial.runWhileMoving([&match, &referee, &outcome] {
+        if (!isMoving(match.phase))
             return;
-        outcome.foul = outcome.foul || mReferee.isFoul() || mReferee.hasContact();
-        outcome.out = outcome.out || mReferee.mSideOut || mReferee.mGoalLineOut;
-    };
-    while (isMoving(mMatch.phase) && outcome.ticks < kMostTicks)
-    {
-        mRendering.tick();
-        ++outcome.ticks;
-    }
-    mRendering.mAfterTick = nullptr;
+        outcome.foul = outcome.foul || referee.isFoul() || referee.hasContact();
+        outcome.out = outcome.out || referee.mSideOut || referee.mGoalLineOut;
+    });
 }
 
 ShotOutcome MatchCopy::judge(const std::string& side, int scoreFor, int scoreAgainst)
 {
+    const Referee& referee = mTrial.referee();
+    Rendering& bodies = mTrial.bodies();
     ShotOutcome outcome;
-    outcome.goalFor = scoreOf(mReferee, side) > scoreFor;
-    outcome.goalAgainst = scoreOf(mReferee, otherSide(side)) > scoreAgainst;
+    outcome.goalFor = scoreOf(referee, side) > scoreFor;
+    outcome.goalAgainst = scoreOf(referee, otherSide(side)) > scoreAgainst;
     const bool goal = outcome.goalFor || outcome.goalAgainst;
     // After a goal the side that conceded kicks off.
-    outcome.ourMoveNext = goal ? outcome.goalAgainst : mReferee.getAttackingTeam() == side;
-    outcome.ball = goal ? Ogre::Vector3::ZERO : mRendering.mBall->getPosition();
+    outcome.ourMoveNext = goal ? outcome.goalAgainst : referee.getAttackingTeam() == side;
+    outcome.ball = goal ? Ogre::Vector3::ZERO : bodies.mBall->getPosition();
     const Ogre::Vector3 ownGoal(0, 0, side == "OpenGL" ? -kGoalLineZ : kGoalLineZ);
     outcome.nearestOwn = outcome.nearestOpponent = outcome.guardGap =
         std::numeric_limits<float>::max();
-    for (MovingBody* body : mRendering.allBodies())
+    for (MovingBody* body : bodies.allBodies())
     {
-        if (body == mRendering.mBall)
+        if (body == bodies.mBall)
             continue;
         const float distance = flatDistance(body->getPosition(), outcome.ball);
         if (body->getTeam() == side)

@@ -42,6 +42,10 @@ public:
     virtual void rigTakenDown() {}
     // The players watch the match through this camera of its scene now.
     virtual void watch(Ogre::Camera* /*camera*/) {}
+    // In a shot, a moving body has struck a resting one and set it going.
+    virtual void bodyStruck(MovingBody* /*striker*/, MovingBody* /*struck*/) {}
+    // A body has come off a goal post.
+    virtual void postStruck(MovingBody* /*body*/) {}
     // A simulation tick has run: what shows the match follows it.
     virtual void ticked() {}
     // The third goal: the match's scene is gone and the ceremony begins.

@@ -2,6 +2,7 @@
 
 #include "match/GamePhase.h"
 #include "match/Match.h"
+#include "match/MatchListener.h"
 #include "match/SelectedFigure.h"
 #include "motion/MotionDriver.h"
 #include "motion/MovingBody.h"
@@ -194,6 +195,7 @@ void CollisionManager::strike(bool defensive)
 
     striker->setSpeed(striker->getSpeed() / kStrikerKeepsDivisor);
     mMatch->motion->mMoving.push_back(struck);
+    mMatch->view().bodyStruck(striker, struck);
 }
 
 bool CollisionManager::touchesAnotherBody(Match& match, MovingBody* keeper)

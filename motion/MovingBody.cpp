@@ -187,7 +187,7 @@ void MovingBody::step(Match& match)
         checkBallLines(match);
 
     // 4. The goal frame turns every kind of body away.
-    deflectOffGoalFrame();
+    deflectOffGoalFrame(match);
 
     // 5. Slowing down. A figure's deceleration grows while it runs; the
     //    ball loses a fixed amount every step and rolls as it goes.
@@ -256,7 +256,7 @@ void MovingBody::scoreGoal(Match& match)
     match.view().goalScored(referee->mScoreDirectX, referee->mScoreOpenGL);
 }
 
-void MovingBody::deflectOffGoalFrame()
+void MovingBody::deflectOffGoalFrame(Match& match)
 {
     const float x = mPosition.x;
     const float z = mPosition.z;
@@ -277,5 +277,6 @@ void MovingBody::deflectOffGoalFrame()
             d = d / length;
         mPosition.z = post.setBackZ;
         mDirection = d;
+        match.view().postStruck(this);
     }
 }

@@ -84,5 +84,5 @@ private:
     // The ball in a goal: the cry, the score, the text and the board.
     void scoreGoal(Match& match);
     // The side netting and the posts.
-    void deflectOffGoalFrame();
+    void deflectOffGoalFrame(Match& match);
 };

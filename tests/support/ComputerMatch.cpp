@@ -81,6 +81,8 @@ void ComputerMatch::play()
     ScriptedPlayer scripted(game, seed);
     ShotCounter counter{sides, finalPlaces};
     app.mRendering->mAfterTick = [&counter] { counter.afterTick(); };
+    if (onStart)
+        onStart();
     if (msPerFrame > 0)
         scripted.playOnTicks([this] { return msPerFrame; });
     else

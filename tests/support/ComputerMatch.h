@@ -3,6 +3,7 @@
 #include "ai/LevelTable.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ struct ComputerMatch
     // frames; else the game's clock moves on by this much a frame and the
     // scripted player acts on tick boundaries (the same match at any rate).
     long long msPerFrame = 0;
+    // Told once the match is set up, before its first tick (for a test
+    // that watches every shot).
+    std::function<void()> onStart;
 
     // What came of it.
     struct Side
