@@ -189,6 +189,7 @@ void MatchView::rigBuilt(MovingBody* body)
 void MatchView::rigTakenDown()
 {
     AimLine::remove();
+    mShotGuide.remove();
     unveilEveryFigure();
 }
 
@@ -201,14 +202,18 @@ void MatchView::watch(Ogre::Camera* camera)
 void MatchView::ticked()
 {
     // What the player watches follows the match every tick: whose turn it
-    // is beside the score, and the aim line while a body is aimed. At the
+    // is beside the score, and the shot guide (or the aim line) while a
+    // body is aimed. At the
     // ceremony the match's overlays are gone.
     if (!app.mHud || !app.mRendering || !app.mRendering->isSceneBuilt() ||
         gamePhase == GamePhase::kCeremony)
         return;
     const Referee& referee = *app.mReferee;
     app.mHud->showTurn(referee.getAttackingTeam(), referee.shotsLeft(), defensiveMove);
-    AimLine::follow();
+    if (mShotGuide.follow())
+        AimLine::remove();
+    else
+        AimLine::follow();
 }
 
 void MatchView::ceremonyBegins(int scoreDirectX, int scoreOpenGL)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hud/ShotGuideView.h"
 #include "match/MatchListener.h"
 
 #include <OgreFrameListener.h>
@@ -31,4 +32,10 @@ public:
     void watch(Ogre::Camera* camera) override;
     void ticked() override;
     void ceremonyBegins(int scoreDirectX, int scoreOpenGL) override;
+
+    // The shot guide drawn while the player here aims.
+    ShotGuideView& shotGuide() { return mShotGuide; }
+
+private:
+    ShotGuideView mShotGuide;
 };

@@ -89,6 +89,7 @@ void ShotForecast::forgetIfChanged() const
         return;
     mPrint = print;
     mForeseen.clear();
+    ++mGeneration;
 }
 
 bool ShotForecast::hasForeseen(const Ogre::Vector3& facing, int power) const

@@ -26,6 +26,8 @@ public:
     const ShotPrediction& foresee(const Ogre::Vector3& facing, int power);
     // Whether that flick has been foreseen already, as the match stands.
     bool hasForeseen(const Ogre::Vector3& facing, int power) const;
+    // Counts the times the match changed and what was foreseen was dropped.
+    long long generation() const { return mGeneration; }
     // How many flicks have been run on the copy since it was made.
     long long flicksRun() const { return mFlicksRun; }
 
@@ -54,4 +56,5 @@ private:
     mutable std::uint64_t mPrint = 0;
     mutable std::map<Key, ShotPrediction> mForeseen;
     long long mFlicksRun = 0;
+    mutable long long mGeneration = 0;
 };

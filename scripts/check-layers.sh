@@ -8,7 +8,7 @@
 # match on screen. Prints every offence and fails on any.
 set -uo pipefail
 cd "$(dirname "$0")/.."
-model=(match motion rules)
+model=(match motion rules guide)
 mapfile -t files < <(find "${model[@]}" -name '*.h' -o -name '*.cpp' | sort)
 status=0
 

@@ -184,10 +184,12 @@ TEST_F(WhatThePlayerSeesTest, TheBallShowsThroughTheAimedFigure)
     EXPECT_GT(seen[0], 4 * seen[1] + 100);
 }
 
-// For three aims the line ends at the first body in the way, and the flick
+// With the shot guide off, for three aims the line ends at the first body in the way, and the flick
 // at full power strikes that body first.
 TEST_F(WhatThePlayerSeesTest, TheAimLineEndsAtTheFirstBodyTheFlickMeets)
 {
+    // The aim line shows the way while the shot guide is off.
+    app.mOptions.shotGuide = Options::ShotGuide::kOff;
     struct Aim
     {
         const char* name;
@@ -241,6 +243,7 @@ TEST_F(WhatThePlayerSeesTest, TheAimLineEndsAtTheFirstBodyTheFlickMeets)
         match().mAfterTick = nullptr;
         EXPECT_EQ(struck, expected) << (struck ? struck->getName() : "nothing");
     }
+    app.mOptions.shotGuide = Options::ShotGuide::kGuide;
 }
 
 // The turn beside the score: at the kick-off, with the referee's box
