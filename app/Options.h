@@ -18,14 +18,21 @@ public:
     static constexpr int kMatchLengthCount = 4;
     // Volumes go in steps of a tenth.
     static constexpr int kMaxVolume = 10;
+    // What the shot guide shows while a figure is aimed: where the flick
+    // takes the figure and the ball all the way, the first stretch of it,
+    // or nothing. Guide is the first start's.
+    enum class ShotGuide { kFull, kGuide, kOff };
+    static constexpr int kShotGuideCount = 3;
 
     // The first start: today's aim (40 degrees a width, the mouse to the
-    // right turning the figure to its left), full volumes, first to three.
+    // right turning the figure to its left), full volumes, first to three,
+    // the shot guide at Guide.
     int aimSpeed = 0;            // index into kAimSpeeds
     bool aimFollowsMouse = false; // the mouse to the right turns the figure right
     int musicVolume = kMaxVolume;
     int effectsVolume = kMaxVolume;
     int matchLength = 2;         // index into kMatchLengths
+    ShotGuide shotGuide = ShotGuide::kGuide; // read by the aim while a figure is aimed
 
     // The options the file holds; what is missing or damaged keeps its
     // first-start value. Never throws.
