@@ -139,7 +139,7 @@ box() {
 
 menus() {
     box menu.png 480 288
-    box opzioni.png 640 496
+    box opzioni.png 640 468
     box reteMenu.png 640 448
     box tasti.png 512 38
     $IM -size 256x32 xc:none -fill '#ffd23a40' -draw "roundrectangle 0,0 255,31 8,8" \
