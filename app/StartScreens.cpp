@@ -282,6 +282,8 @@ void StartScreens::confirmPlayers()
     describeMatch();
     app.mStartOverlay->show();
     gamePhase = GamePhase::kInstructionsScreen;
+    // The tip of the players screen goes with it.
+    showKeyLine();
 }
 
 void StartScreens::describeMatch()

@@ -423,6 +423,10 @@ TEST_P(StartScreensPlayersTest, ArrowsLightAChoiceAndReturnConfirmsIt)
     EXPECT_EQ(gamePhase, GamePhase::kInstructionsScreen);
     EXPECT_EQ(visibleMenus(),
               std::vector<std::string>{english ? "Flickpit/Menu5" : "Flickpit/Menu6"});
+    EXPECT_EQ(Ogre::OverlayManager::getSingleton().getOverlayElement("Flickpit/Tasti/Testo")
+                  ->getCaption(),
+              MenuTexts::of(MenuTexts::kStartKeys, language))
+        << "the tip stays on the players screen";
     saveScreenshot(std::string("start-players-") + c.name + "-instructions");
 
     input.tap(KeyCodes::kReturn);
