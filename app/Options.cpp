@@ -11,8 +11,13 @@ const char* const kAimDirectionKey = "aim_direction";
 const char* const kMusicKey = "music_volume";
 const char* const kEffectsKey = "effects_volume";
 const char* const kGoalsKey = "goals_to_win";
+const char* const kShotGuideKey = "shot_guide";
 
 const char* const kAimSpeedNames[] = {"normal", "fast", "very_fast"};
+// In the order of Options::ShotGuide.
+const char* const kShotGuideNames[] = {"full", "guide", "off"};
+static_assert(sizeof(kShotGuideNames) / sizeof(kShotGuideNames[0]) == Options::kShotGuideCount,
+              "a name for every level of the shot guide");
 const char* const kFollowsMouse = "follows_mouse";
 const char* const kAgainstMouse = "against_mouse";
 
@@ -53,6 +58,9 @@ Options Options::load(const std::string& path)
     for (int i = 0; i < kMatchLengthCount; ++i)
         if (goals == kMatchLengths[i])
             o.matchLength = i;
+    for (int i = 0; i < kShotGuideCount; ++i)
+        if (kept.value(kShotGuideKey) == kShotGuideNames[i])
+            o.shotGuide = ShotGuide(i);
     return o;
 }
 
@@ -64,6 +72,7 @@ bool Options::save(const std::string& path) const
     kept.set(kMusicKey, std::to_string(musicVolume));
     kept.set(kEffectsKey, std::to_string(effectsVolume));
     kept.set(kGoalsKey, std::to_string(goalsToWin()));
+    kept.set(kShotGuideKey, kShotGuideNames[int(shotGuide)]);
     return kept.write(path);
 }
 
@@ -78,5 +87,5 @@ bool Options::operator==(const Options& o) const
 {
     return aimSpeed == o.aimSpeed && aimFollowsMouse == o.aimFollowsMouse &&
            musicVolume == o.musicVolume && effectsVolume == o.effectsVolume &&
-           matchLength == o.matchLength;
+           matchLength == o.matchLength && shotGuide == o.shotGuide;
 }

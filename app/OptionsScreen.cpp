@@ -42,9 +42,14 @@ Ogre::OverlayElement* valueOf(int row)
 const MenuTexts::Text kRowNames[] = {MenuTexts::kAimSpeed,     MenuTexts::kAimDirection,
                                      MenuTexts::kMusicVolume,  MenuTexts::kEffectsVolume,
                                      MenuTexts::kFullscreen,   MenuTexts::kMatchLength,
-                                     MenuTexts::kBack};
+                                     MenuTexts::kShotGuide,    MenuTexts::kBack};
+static_assert(sizeof(kRowNames) / sizeof(kRowNames[0]) == OptionsScreen::kRowCount,
+              "a name for every line");
 const MenuTexts::Text kAimSpeedNames[] = {MenuTexts::kAimNormal, MenuTexts::kAimFast,
                                           MenuTexts::kAimVeryFast};
+// In the order of Options::ShotGuide.
+const MenuTexts::Text kShotGuideNames[] = {MenuTexts::kShotGuideFull, MenuTexts::kShotGuideGuide,
+                                           MenuTexts::kShotGuideOff};
 
 // A value stepped within 0..last, stopping at the ends, or going round
 // from the last to the first.
@@ -216,6 +221,10 @@ void OptionsScreen::change(int step, bool round)
     case kMatchLengthRow:
         o.matchLength = stepped(o.matchLength, step, Options::kMatchLengthCount - 1, round);
         break;
+    case kShotGuideRow:
+        o.shotGuide = Options::ShotGuide(
+            stepped(int(o.shotGuide), step, Options::kShotGuideCount - 1, round));
+        break;
     default:
         return;
     }
@@ -250,6 +259,7 @@ void OptionsScreen::showLines()
         volumeText(o.effectsVolume),
         MenuTexts::of(GameWindow::isFullscreen() ? MenuTexts::kOn : MenuTexts::kOff, language),
         MenuTexts::matchLength(o.goalsToWin(), language),
+        MenuTexts::of(kShotGuideNames[int(o.shotGuide)], language),
         "",
     };
     element("Flickpit/Opzioni/Titolo")->setCaption(MenuTexts::of(MenuTexts::kOptionsTitle, language));

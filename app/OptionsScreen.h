@@ -25,6 +25,7 @@ public:
         kEffectsRow,
         kFullscreenRow,
         kMatchLengthRow,
+        kShotGuideRow,
         kBackRow,
         kRowCount
     };

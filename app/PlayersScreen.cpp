@@ -198,6 +198,13 @@ void PlayersScreen::close()
     }
 }
 
+MenuTexts::Text PlayersScreen::keyLine() const
+{
+    const bool easyComputer = mLit.mode == PlayChoice::Mode::kAgainstComputer &&
+                              mLit.level == PlayChoice::Level::kEasy;
+    return easyComputer ? MenuTexts::kShotGuideTip : MenuTexts::kStartKeys;
+}
+
 void PlayersScreen::frameRowAbove()
 {
     if (mRow == Row::kLevel)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MenuTexts.h"
 #include "app/PlayChoice.h"
 
 #include <string>
@@ -39,6 +40,10 @@ public:
     // Takes the screen down and lets its pictures go; show brings them
     // back.
     void close();
+
+    // The key line under the screen: the key of the options, or, against
+    // the computer at Easy, a tip to set the shot guide to Full there.
+    MenuTexts::Text keyLine() const;
 
     const PlayChoice& litChoice() const { return mLit; }
     Row framedRow() const { return mRow; }

@@ -156,7 +156,10 @@ void StartScreens::keyPressed(int key)
         if (key == KeyCodes::kReturn)
             confirmPlayers();
         else
+        {
             gPlayersScreen.keyPressed(key);
+            showKeyLine();
+        }
     }
     else if (gamePhase == GamePhase::kInstructionsScreen && key == KeyCodes::kReturn)
     {
@@ -177,6 +180,8 @@ void StartScreens::pointerPressed(float x, float y)
     {
         if (gPlayersScreen.pointerPressed(x, y))
             confirmPlayers();
+        else
+            showKeyLine();
     }
     else if (gamePhase == GamePhase::kInstructionsScreen)
         startMatch();
@@ -201,8 +206,10 @@ void StartScreens::openOptions()
 
 void StartScreens::showKeyLine()
 {
+    const MenuTexts::Text line =
+        gamePhase == GamePhase::kPlayersScreen ? gPlayersScreen.keyLine() : MenuTexts::kStartKeys;
     if (app.mHud)
-        app.mHud->showKeyLine(MenuTexts::of(MenuTexts::kStartKeys, app.mLanguage));
+        app.mHud->showKeyLine(MenuTexts::of(line, app.mLanguage));
 }
 
 void StartScreens::chooseEnglish()
@@ -251,6 +258,7 @@ void StartScreens::confirmLanguage()
     gPlayersScreen.show(app.mLanguage, lit);
     app.mStartOverlay = gPlayersScreen.overlay();
     gamePhase = GamePhase::kPlayersScreen;
+    showKeyLine();
     if (asked.network == CommandLine::Network::kHost)
         NetworkScreen::openAndHost(asked.hostPort);
     else if (asked.network == CommandLine::Network::kJoin)
@@ -274,6 +282,8 @@ void StartScreens::confirmPlayers()
     describeMatch();
     app.mStartOverlay->show();
     gamePhase = GamePhase::kInstructionsScreen;
+    // The tip of the players screen goes with it.
+    showKeyLine();
 }
 
 void StartScreens::describeMatch()

@@ -44,7 +44,8 @@ public:
 
 private:
     static void openOptions();
-    // The key line of the options in the lit language.
+    // The key line of the options in the lit language (on the players
+    // screen as its lit choice asks).
     static void showKeyLine();
     static void chooseEnglish();
     static void chooseItalian();

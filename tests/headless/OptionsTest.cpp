@@ -36,6 +36,7 @@ TEST(OptionsTest, TheFirstStartIsTodaysAimFullVolumesAndFirstToThree)
     EXPECT_EQ(o.goalsToWin(), 3);
     EXPECT_FLOAT_EQ(o.musicGain(), 1.0f);
     EXPECT_FLOAT_EQ(o.effectsGain(), 1.0f);
+    EXPECT_EQ(o.shotGuide, Options::ShotGuide::kGuide);
 }
 
 TEST(OptionsTest, WhatIsSavedIsLoadedBack)
@@ -80,5 +81,49 @@ TEST(OptionsTest, ADamagedValueKeepsItsFirstStartValue)
         EXPECT_EQ(o.musicVolume, c.musicVolume) << c.line;
         EXPECT_EQ(o.effectsVolume, c.effectsVolume) << c.line;
         EXPECT_EQ(o.goalsToWin(), c.goals) << c.line;
+    }
+}
+
+// Every level of the shot guide is kept and read back, beside the other
+// options; a missing or damaged value keeps Guide.
+TEST(OptionsTest, TheShotGuideIsKeptAndADamagedOneIsGuide)
+{
+    using Guide = Options::ShotGuide;
+    for (const Guide level : {Guide::kFull, Guide::kGuide, Guide::kOff})
+    {
+        Options o;
+        o.shotGuide = level;
+        o.matchLength = 0;
+        const std::string path = scratchFile();
+        ASSERT_TRUE(o.save(path));
+        const Options back = Options::load(path);
+        EXPECT_EQ(back.shotGuide, level) << int(level);
+        EXPECT_TRUE(back == o) << int(level);
+    }
+
+    struct Case
+    {
+        const char* lines;
+        Guide level;
+    };
+    const Case cases[] = {
+        {"shot_guide=full\n", Guide::kFull},
+        {"shot_guide=off\n", Guide::kOff},
+        {"shot_guide = off \n", Guide::kOff},
+        {"shot_guide=guide\n", Guide::kGuide},
+        {"", Guide::kGuide},
+        {"shot_guide=\n", Guide::kGuide},
+        {"shot_guide=Full\n", Guide::kGuide},
+        {"shot_guide=fullx\n", Guide::kGuide},
+        {"shot_guide=2\n", Guide::kGuide},
+        {"shot_guide\n", Guide::kGuide},
+        {"shot_guide=off\nshot_guide=nothing\n", Guide::kGuide},
+        {"shot_guide=off\xff\xfe\n", Guide::kGuide},
+    };
+    for (const Case& c : cases)
+    {
+        const Options o = loaded(std::string("goals_to_win=1\n") + c.lines);
+        EXPECT_EQ(o.shotGuide, c.level) << c.lines;
+        EXPECT_EQ(o.goalsToWin(), 1) << c.lines << ": the other options are still read";
     }
 }

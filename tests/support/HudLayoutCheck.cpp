@@ -4,6 +4,7 @@
 
 #include "app/Application.h"
 #include "app/MatchMenu.h"
+#include "app/OptionsScreen.h"
 
 #include <CEGUI/CEGUI.h>
 #include <Ogre.h>
@@ -106,8 +107,9 @@ void HudLayoutCheck::expectMenuFits(const std::string& stage)
 void HudLayoutCheck::expectOptionsFit(const std::string& stage)
 {
     // The names, and the values of every line but the last ("Back").
-    std::vector<std::string> parts = numbered("Flickpit/Opzioni/Nome", 7);
-    for (const std::string& value : numbered("Flickpit/Opzioni/Valore", 6))
+    std::vector<std::string> parts = numbered("Flickpit/Opzioni/Nome", OptionsScreen::kRowCount);
+    for (const std::string& value :
+         numbered("Flickpit/Opzioni/Valore", OptionsScreen::kRowCount - 1))
         parts.push_back(value);
     parts.push_back("Flickpit/Opzioni/Titolo");
     parts.push_back("Flickpit/Opzioni/Tasti");

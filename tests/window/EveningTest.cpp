@@ -445,7 +445,12 @@ TEST_F(EveningTest, OptionsFromTheMenuActAtOnceAndAreKept)
     input.tap(KeyCodes::kRight);
     input.tap(KeyCodes::kRight);
     input.tap(KeyCodes::kRight);
+    // Shot guide: from Guide to Full (before the first it stays there).
+    input.tap(KeyCodes::kDown);
+    input.tap(KeyCodes::kLeft);
+    input.tap(KeyCodes::kLeft);
     ASSERT_TRUE(renderFrames(2));
+    HudLayoutCheck::expectOptionsFit("options changed");
     saveScreenshot("evening-options-changed-eng");
 
     const Options& o = app.mOptions;
@@ -460,6 +465,8 @@ TEST_F(EveningTest, OptionsFromTheMenuActAtOnceAndAreKept)
     EXPECT_EQ(caption("Flickpit/Opzioni/Valore0"), "<  fast  >");
     EXPECT_EQ(caption("Flickpit/Opzioni/Valore1"), "<  turns right  >");
     EXPECT_EQ(caption("Flickpit/Opzioni/Valore5"), "<  first to 5  >");
+    EXPECT_EQ(o.shotGuide, Options::ShotGuide::kFull);
+    EXPECT_EQ(caption("Flickpit/Opzioni/Valore6"), "<  Full  >");
     EXPECT_TRUE(Options::load(Options::kFileName) == o) << "kept in the player's folder";
 
     // A click on a value's ">" raises it, on its "<" lowers it, on its text

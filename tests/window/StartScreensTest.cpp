@@ -5,7 +5,9 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/KeptChoices.h"
+#include "app/MenuTexts.h"
 #include "app/NetworkScreen.h"
+#include "app/Options.h"
 #include "app/OptionsScreen.h"
 #include "app/PlayChoice.h"
 #include "input/Keyboard.h"
@@ -14,6 +16,7 @@
 #include "match/Rendering.h"
 #include "platform/KeyCodes.h"
 #include "sound/SoundManager.h"
+#include "tests/support/HudLayoutCheck.h"
 #include "tests/support/OverlayRect.h"
 #include "tests/support/WindowPixels.h"
 #include "tests/support/WindowedGame.h"
@@ -340,6 +343,20 @@ std::vector<std::string> expectedPieces(const PlayChoice& lit, int framedRow)
     return pieces;
 }
 
+// The players screen's key line: against the computer at Easy, the tip to
+// set the shot guide to Full; else the key of the options. It fits its box.
+void expectPlayersKeyLine(const PlayChoice& lit, const std::string& language)
+{
+    const bool easyComputer =
+        lit.mode == PlayChoice::Mode::kAgainstComputer && lit.level == PlayChoice::Level::kEasy;
+    const std::string shown =
+        Ogre::OverlayManager::getSingleton().getOverlayElement("Flickpit/Tasti/Testo")->getCaption();
+    EXPECT_TRUE(Ogre::OverlayManager::getSingleton().getByName("Flickpit/Tasti")->isVisible());
+    EXPECT_EQ(shown, MenuTexts::of(easyComputer ? MenuTexts::kShotGuideTip : MenuTexts::kStartKeys,
+                                   language));
+    HudLayoutCheck::expectKeyLineFits("players screen key line");
+}
+
 // The kept file's lines for a language and a choice.
 std::string keptText(const std::string& language, const PlayChoice& c)
 {
@@ -375,6 +392,7 @@ TEST_P(StartScreensPlayersTest, ArrowsLightAChoiceAndReturnConfirmsIt)
     saveScreenshot(std::string("start-players-") + c.name);
 
     EXPECT_EQ(shownPieces(), expectedPieces(c.lit, c.framedRow));
+    expectPlayersKeyLine(c.lit, english ? "ENG" : "ITA");
     EXPECT_EQ(app.mSound->timesStarted("click.wav") - clicksBefore, c.clicks);
     EXPECT_EQ(describe(app.mPlayChoice), describe(PlayChoice())) << "set before it is confirmed";
     const std::string language = english ? "ENG" : "ITA";
@@ -405,6 +423,10 @@ TEST_P(StartScreensPlayersTest, ArrowsLightAChoiceAndReturnConfirmsIt)
     EXPECT_EQ(gamePhase, GamePhase::kInstructionsScreen);
     EXPECT_EQ(visibleMenus(),
               std::vector<std::string>{english ? "Flickpit/Menu5" : "Flickpit/Menu6"});
+    EXPECT_EQ(Ogre::OverlayManager::getSingleton().getOverlayElement("Flickpit/Tasti/Testo")
+                  ->getCaption(),
+              MenuTexts::of(MenuTexts::kStartKeys, language))
+        << "the tip stays on the players screen";
     saveScreenshot(std::string("start-players-") + c.name + "-instructions");
 
     input.tap(KeyCodes::kReturn);
@@ -492,6 +514,7 @@ TEST_P(StartScreensKeptChoicesTest, TheChoicesMadeLastAreLit)
     ASSERT_TRUE(renderFrames(3));
     ASSERT_EQ(gamePhase, GamePhase::kPlayersScreen);
     EXPECT_EQ(shownPieces(), expectedPieces(c.lit, 0));
+    expectPlayersKeyLine(c.lit, c.litLanguage);
     saveScreenshot(std::string("start-kept-") + c.name + "-players");
 
     input.tap(KeyCodes::kReturn);
@@ -871,11 +894,25 @@ TEST_P(StartScreensInstructionsTest, TellTheMatchAboutToStart)
     EXPECT_LE(last, 954);
     saveScreenshot(std::string("start-instructions-") + c.name);
 
-    // The options from here: one more goal to win, and back.
+    // The options from here: one more goal to win, the shot guide from
+    // Guide to Off, and back.
     input.tap(KeyCodes::kO, 'o');
     for (int i = 0; i < OptionsScreen::kMatchLengthRow; ++i)
         input.tap(KeyCodes::kDown);
     input.tap(app.mOptions.goalsToWin() == 5 ? KeyCodes::kLeft : KeyCodes::kRight);
+    input.tap(KeyCodes::kDown);
+    input.tap(KeyCodes::kRight);
+    ASSERT_TRUE(renderFrames(3));
+    ASSERT_EQ(gamePhase, GamePhase::kOptionsScreen);
+    const std::string guideValue =
+        "Flickpit/Opzioni/Valore" + std::to_string(OptionsScreen::kShotGuideRow);
+    EXPECT_EQ(Ogre::OverlayManager::getSingleton().getOverlayElement(guideValue)->getCaption(),
+              "<  " + MenuTexts::of(MenuTexts::kShotGuideOff, app.mLanguage) + "  >");
+    EXPECT_EQ(app.mOptions.shotGuide, Options::ShotGuide::kOff);
+    EXPECT_EQ(Options::load(Options::kFileName).shotGuide, Options::ShotGuide::kOff)
+        << "kept in the player's folder";
+    HudLayoutCheck::expectOptionsFit("options over the instructions");
+    saveScreenshot(std::string("start-instructions-") + c.name + "-options");
     input.tap(KeyCodes::kEscape);
     ASSERT_TRUE(renderFrames(3));
     ASSERT_EQ(gamePhase, GamePhase::kInstructionsScreen);

@@ -125,8 +125,8 @@ digits() {
 
 # ------------------------------------------------------- menus and hints
 # The referee's box drawn to other sizes: the menu of Escape, the options,
-# the key lines of the start screens and the ceremony; and the bar that
-# marks the chosen line.
+# the network screen, the key lines of the start screens and the ceremony;
+# and the bar that marks the chosen line.
 box() {
     local file=$1 w=$2 h=$3
     $IM -size "${w}x${h}" xc:none \
@@ -139,7 +139,8 @@ box() {
 
 menus() {
     box menu.png 480 288
-    box opzioni.png 640 448
+    box opzioni.png 640 468
+    box reteMenu.png 640 448
     box tasti.png 512 38
     $IM -size 256x32 xc:none -fill '#ffd23a40' -draw "roundrectangle 0,0 255,31 8,8" \
         -fill none -stroke '#ffd23a' -strokewidth 2 -draw "roundrectangle 1,1 254,30 8,8" \
