@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "guide/ShotForecast.h"
+#include "hud/GrassShape.h"
 #include "match/AimingRig.h"
 #include "match/GamePhase.h"
 #include "match/Match.h"
@@ -103,32 +104,6 @@ Ogre::Vector3 worldOf(const Ogre::Vector3& pitchPlace)
     return app.mRendering->mFieldNode->_getFullTransform() * pitchPlace;
 }
 
-float grassHeight()
-{
-    if (!scene()->hasEntity("pavimento"))
-        return 0.0f;
-    return scene()->getEntity("pavimento")->getWorldBoundingBox(true).getMaximum().y;
-}
-
-// A flat quad on the grass from `a` to `b`, `width` wide.
-void band(Ogre::ManualObject* shape, Ogre::Vector3 a, Ogre::Vector3 b, float width,
-          const Ogre::ColourValue& colour, float y)
-{
-    a.y = b.y = y;
-    Ogre::Vector3 along = b - a;
-    if (along.squaredLength() < kNoLength)
-        along = Ogre::Vector3::UNIT_Z;
-    along.normalise();
-    const Ogre::Vector3 side = along.crossProduct(Ogre::Vector3::UNIT_Y) * (width / 2);
-    const Ogre::uint32 first = Ogre::uint32(shape->getCurrentVertexCount());
-    for (const Ogre::Vector3& corner : {a - side, a + side, b + side, b - side})
-    {
-        shape->position(corner);
-        shape->colour(colour);
-    }
-    shape->quad(first, first + 1, first + 2, first + 3);
-}
-
 // A bar across the way at `at`, facing along `from` to `at`.
 void bar(Ogre::ManualObject* shape, const Ogre::Vector3& from, const Ogre::Vector3& at,
          const Ogre::ColourValue& colour, float y)
@@ -138,7 +113,8 @@ void bar(Ogre::ManualObject* shape, const Ogre::Vector3& from, const Ogre::Vecto
     if (along.squaredLength() < kNoLength)
         along = Ogre::Vector3::UNIT_Z;
     along.normalise();
-    band(shape, at - along * (kBarLength / 2), at + along * (kBarLength / 2), kBarWidth, colour, y);
+    GrassShape::band(shape, at - along * (kBarLength / 2), at + along * (kBarLength / 2), kBarWidth,
+                     colour, y);
 }
 
 // The way through `places` (pitch-local), in world places a step apart.
@@ -159,7 +135,7 @@ void polyline(Ogre::ManualObject* shape, const std::vector<Ogre::Vector3>& way, 
               const Ogre::ColourValue& colour, float y)
 {
     for (std::size_t i = 1; i < way.size(); ++i)
-        band(shape, way[i - 1], way[i], width, colour, y);
+        GrassShape::band(shape, way[i - 1], way[i], width, colour, y);
 }
 
 // The places of the aimed body up to where it stops, and of the ball from
@@ -282,22 +258,8 @@ void ShotGuideView::draw(const ShotPrediction& prediction, bool full)
     mDrawnFull = full;
     mShown = true;
 
-    Ogre::ManualObject* shape = nullptr;
-    if (scene()->hasManualObject(kObjectName))
-    {
-        shape = scene()->getManualObject(kObjectName);
-        shape->beginUpdate(0);
-    }
-    else
-    {
-        shape = scene()->createManualObject(kObjectName);
-        // No query sees it: it is no body, and no pick hits it.
-        shape->setQueryFlags(0);
-        shape->setDynamic(true);
-        scene()->getRootSceneNode()->createChildSceneNode(kNodeName)->attachObject(shape);
-        shape->begin("Flickpit/LineaMira", Ogre::RenderOperation::OT_TRIANGLE_LIST);
-    }
-    const float y = grassHeight() + kAboveGrass;
+    Ogre::ManualObject* shape = GrassShape::begin(scene(), kObjectName, kNodeName);
+    const float y = GrassShape::grassHeight(scene()) + kAboveGrass;
     mBallWay = ballPlaces(prediction, full);
     const std::vector<Ogre::Vector3> figureWay = wayThrough(figurePlaces(prediction));
     const std::vector<Ogre::Vector3> ballWay = wayThrough(mBallWay);
@@ -448,12 +410,7 @@ void ShotGuideView::remove()
     mShown = false;
     if (mOverlay)
         mOverlay->hide();
-    if (!app.mSceneMgr)
-        return;
-    if (scene()->hasManualObject(kObjectName))
-        scene()->destroyManualObject(kObjectName);
-    if (scene()->hasSceneNode(kNodeName))
-        scene()->destroySceneNode(kNodeName);
+    GrassShape::remove(app.mSceneMgr, kObjectName, kNodeName);
 }
 
 bool ShotGuideView::isShown() const

@@ -1,6 +1,7 @@
 #include "input/AimLine.h"
 
 #include "app/Application.h"
+#include "hud/GrassShape.h"
 #include "match/AimingRig.h"
 #include "match/GamePhase.h"
 #include "match/Match.h"
@@ -85,63 +86,24 @@ float distanceToFence(const Ogre::Vector3& p, const Ogre::Vector3& pitchWay, flo
     return t * worldPerPitch;
 }
 
-float grassHeight()
-{
-    if (!scene()->hasEntity("pavimento"))
-        return 0.0f;
-    return scene()->getEntity("pavimento")->getWorldBoundingBox(true).getMaximum().y;
-}
-
-// A flat quad on the grass from `a` to `b`, `width` wide.
-void band(Ogre::ManualObject* line, const Ogre::Vector3& a, const Ogre::Vector3& b, float width)
-{
-    Ogre::Vector3 along = b - a;
-    along.y = 0;
-    if (along.squaredLength() < kNoDirection)
-        along = Ogre::Vector3::UNIT_Z;
-    along.normalise();
-    const Ogre::Vector3 side = along.crossProduct(Ogre::Vector3::UNIT_Y) * (width / 2);
-    const Ogre::uint32 first = Ogre::uint32(line->getCurrentVertexCount());
-    for (const Ogre::Vector3& corner : {a - side, a + side, b + side, b - side})
-    {
-        line->position(corner);
-        line->colour(kLineColour);
-    }
-    line->quad(first, first + 1, first + 2, first + 3);
-}
-
 // The line last drawn: while the aim stands still it is not drawn again.
 AimLine::Path gDrawn;
 
 void draw(const AimLine::Path& path)
 {
-    Ogre::ManualObject* line = nullptr;
     const bool shown = scene()->hasManualObject(AimLine::kObjectName);
     if (shown && path.from == gDrawn.from && path.to == gDrawn.to)
         return;
     gDrawn = path;
-    if (shown)
-    {
-        line = scene()->getManualObject(AimLine::kObjectName);
-        line->beginUpdate(0);
-    }
-    else
-    {
-        line = scene()->createManualObject(AimLine::kObjectName);
-        // No query sees it: it is no body, and no pick hits it.
-        line->setQueryFlags(0);
-        line->setDynamic(true);
-        scene()->getRootSceneNode()->createChildSceneNode(AimLine::kNodeName)->attachObject(line);
-        line->begin("Flickpit/LineaMira", Ogre::RenderOperation::OT_TRIANGLE_LIST);
-    }
-    const float y = grassHeight() + kAboveGrass;
+    Ogre::ManualObject* line = GrassShape::begin(scene(), AimLine::kObjectName, AimLine::kNodeName);
+    const float y = GrassShape::grassHeight(scene()) + kAboveGrass;
     const Ogre::Vector3 from(path.from.x, y, path.from.z);
     const Ogre::Vector3 to(path.to.x, y, path.to.z);
-    band(line, from, to, kLineWidth);
+    GrassShape::band(line, from, to, kLineWidth, kLineColour, y);
     Ogre::Vector3 along = to - from;
     if (along.squaredLength() > kNoDirection)
         along.normalise();
-    band(line, to - along * kEndBarLength, to, kEndBarWidth);
+    GrassShape::band(line, to - along * kEndBarLength, to, kEndBarWidth, kLineColour, y);
     line->end();
 }
 } // namespace
@@ -208,12 +170,7 @@ void AimLine::follow()
 
 void AimLine::remove()
 {
-    if (!app.mSceneMgr)
-        return;
-    if (scene()->hasManualObject(kObjectName))
-        scene()->destroyManualObject(kObjectName);
-    if (scene()->hasSceneNode(kNodeName))
-        scene()->destroySceneNode(kNodeName);
+    GrassShape::remove(app.mSceneMgr, kObjectName, kNodeName);
 }
 
 bool AimLine::isShown()

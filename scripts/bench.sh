@@ -22,7 +22,7 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh
 cmake --build build -j2 --target flickpit_bench_tick flickpit_bench_frame flickpit_bench_match \
-  flickpit_bench_network
+  flickpit_bench_network flickpit_bench_guide
 mkdir -p build/bench
 gcc -O2 -shared -fPIC -o build/bench/swap_counter.so bench/swap_counter.c -ldl
 
@@ -36,6 +36,10 @@ env -u DISPLAY ./build/bench/flickpit_bench_tick --benchmark_repetitions=3 \
 
 echo "== match frame against a bare scene (Xvfb, Mesa software GL, 1024x768)"
 xvfb-run -a -s "-screen 0 1280x1024x24" ./build/bench/flickpit_bench_frame 2>/dev/null
+
+echo "== the shot guide: one forecast, and the frame while the marker sweeps (Xvfb, Mesa software GL)"
+xvfb-run -a -s "-screen 0 1280x1024x24" ./build/bench/flickpit_bench_guide 2>/dev/null |
+  grep -E '^(forecast|frame|ratio)'
 
 echo "== the game by stage (Xvfb, Mesa software GL, 1024x768)"
 if [ -n "${FLICKPIT_UNCAPPED_BIN:-}" ]; then

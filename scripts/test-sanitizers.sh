@@ -22,8 +22,10 @@ status=0
 
 echo "== sanitizers: logic tests"
 # The computer's matches run four times slower here: three seeds of each
-# pairing, from 2 : 2 (the plain build plays seventeen, two of them whole).
-env -u DISPLAY FLICKPIT_COMPUTER_SEEDS=3 FLICKPIT_COMPUTER_WHOLE=0 \
+# pairing, from 2 : 2 (the plain build plays seventeen, two of them whole),
+# and three seeds of each kind of match whose flicks the shot guide
+# foresees (the plain build plays twenty).
+env -u DISPLAY FLICKPIT_COMPUTER_SEEDS=3 FLICKPIT_COMPUTER_WHOLE=0 FLICKPIT_GUIDE_SEEDS=3 \
   ctest -L headless --output-on-failure -j 2 || status=1
 
 # ctest starts the costliest tests first when it knows their cost, and a
