@@ -2,7 +2,8 @@
 // ball, one into an opponent's figure (the foul in red), a goal and an out
 // foreseen at Full, and the three levels of the option on one aim. What
 // the guide shows is the flick that follows: each flick then runs and ends
-// where the guide said.
+// where the guide said. A whole match is the same with the guide at Full
+// as with it off.
 
 #include "app/Application.h"
 #include "app/MatchView.h"
@@ -21,6 +22,8 @@
 #include "motion/MovingBody.h"
 #include "platform/KeyCodes.h"
 #include "rules/Referee.h"
+#include "tests/support/RecordedMatches.h"
+#include "tests/support/ScriptedPlayer.h"
 #include "tests/support/WindowedGame.h"
 
 #include <Ogre.h>
@@ -28,7 +31,9 @@
 #include <Overlay/OgreOverlayElement.h>
 #include <Overlay/OgreOverlayManager.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <iostream>
 #include <string>
 
 namespace
@@ -210,3 +215,93 @@ INSTANTIATE_TEST_SUITE_P(Languages, ShotGuideTest, ::testing::Values("ENG", "ITA
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });
+
+namespace
+{
+// What a whole match came to: its ticks, score, shots, and a hash of every
+// body's place each time a shot came to rest.
+struct PlayedMatch
+{
+    long long ticks = 0;
+    int shots = 0;
+    int scoreDirectX = 0;
+    int scoreOpenGL = 0;
+    std::uint64_t places = 0;
+    // Ticks at whose end the shot guide stood on the pitch.
+    long long guided = 0;
+
+    bool operator==(const PlayedMatch& o) const
+    {
+        return ticks == o.ticks && shots == o.shots && scoreDirectX == o.scoreDirectX &&
+               scoreOpenGL == o.scoreOpenGL && places == o.places;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const PlayedMatch& m)
+{
+    return out << m.ticks << " ticks, " << m.shots << " shots, " << m.scoreDirectX << ":"
+               << m.scoreOpenGL << ", places " << m.places;
+}
+
+// A bound on a match to one goal.
+constexpr int kFramesPerMatch = 6000;
+constexpr unsigned kSeed = 5;
+} // namespace
+
+class ShotGuideWholeMatchTest : public WindowedGameTest
+{
+protected:
+    PlayedMatch play(Level level)
+    {
+        app.mOptions.shotGuide = level;
+        PlayedMatch m;
+        bool moving = false;
+        app.mRendering->mAfterTick = [this, &m, &moving] {
+            ++m.ticks;
+            m.guided += app.mMatchView->shotGuide().isShown();
+            const bool nowMoving =
+                gamePhase == GamePhase::kShot || gamePhase == GamePhase::kDefensiveMove;
+            if (moving && !nowMoving)
+                m.places = m.places * 1099511628211ull +
+                           RecordedMatches::placesHash(app.mRendering->allBodies());
+            moving = nowMoving;
+        };
+        ScriptedPlayer player(*this, kSeed);
+        EXPECT_TRUE(player.playMatch(kFramesPerMatch)) << "phase " << gamePhase;
+        app.mRendering->mAfterTick = nullptr;
+        m.shots = player.shotsFired();
+        m.scoreDirectX = app.mReferee->mScoreDirectX;
+        m.scoreOpenGL = app.mReferee->mScoreOpenGL;
+        return m;
+    }
+};
+
+// The guide changes nothing of a match: the scripted player plays the
+// same seed to one goal with the guide off, and again after the rematch
+// (which starts as the first match did) with the guide at Full; the two
+// matches are the same.
+TEST_F(ShotGuideWholeMatchTest, AMatchWithTheGuideAtFullIsTheMatchWithItOff)
+{
+    enterMatch("ENG");
+    app.mOptions.matchLength = 0;
+    app.mReferee->mGoalsToWin = app.mOptions.goalsToWin();
+    PlayedMatch played[2];
+    const Level levels[2] = {Level::kOff, Level::kFull};
+    for (int i = 0; i < 2; ++i)
+    {
+        played[i] = play(levels[i]);
+        ASSERT_EQ(gamePhase, GamePhase::kCeremony) << "match " << i + 1;
+        std::cout << "match " << i + 1 << ": " << played[i] << ", the guide shown "
+                  << played[i].guided << " ticks\n";
+        if (i == 0)
+        {
+            input.tap(KeyCodes::kReturn);
+            ASSERT_TRUE(renderFrames(3));
+        }
+    }
+    EXPECT_GT(played[0].shots, 0);
+    EXPECT_EQ(played[0].guided, 0);
+    EXPECT_GT(played[1].guided, 0) << "the guide was at work";
+    EXPECT_EQ(played[1], played[0]);
+    app.mOptions.shotGuide = Level::kGuide;
+}
