@@ -246,15 +246,14 @@ void ShotGuideView::foreseeAhead(const Ogre::Vector3& facing, int power)
 
 void ShotGuideView::draw(const ShotPrediction& prediction, bool full)
 {
-    // The same flick is not drawn again.
-    if (mShown && full == mDrawnFull && prediction.ticks.size() == mDrawn.ticks.size() &&
-        prediction.judged.figure == mDrawn.judged.figure &&
-        prediction.judged.ball == mDrawn.judged.ball && !prediction.ticks.empty() &&
-        prediction.ticks.back().figure == mDrawn.ticks.back().figure &&
-        prediction.ticks.back().ball == mDrawn.ticks.back().ball &&
-        prediction.ticks.front().figure == mDrawn.ticks.front().figure)
+    // The same flick is not drawn again: a forecast stays where it is kept
+    // until the match changes.
+    if (mShown && full == mDrawnFull && &prediction == mDrawnFrom &&
+        mForecast->generation() == mDrawnGeneration)
         return;
     mDrawn = prediction;
+    mDrawnFrom = &prediction;
+    mDrawnGeneration = mForecast->generation();
     mDrawnFull = full;
     mShown = true;
 

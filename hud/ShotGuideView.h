@@ -71,6 +71,9 @@ private:
     ShotPrediction mDrawn;
     bool mShown = false;
     bool mDrawnFull = false;
+    // The forecast drawn, as the forecast keeps it.
+    const ShotPrediction* mDrawnFrom = nullptr;
+    long long mDrawnGeneration = -1;
     int mPower = 0;
     std::vector<Ogre::Vector3> mBallWay;
     Ogre::Vector3 mTouchPlace = Ogre::Vector3::ZERO;
