@@ -82,7 +82,7 @@ std::uint64_t ShotForecast::printOfReal() const
     return print.value;
 }
 
-void ShotForecast::forgetIfChanged() const
+void ShotForecast::forgetIfChanged()
 {
     const std::uint64_t print = printOfReal();
     if (print == mPrint)
@@ -94,7 +94,6 @@ void ShotForecast::forgetIfChanged() const
 
 bool ShotForecast::hasForeseen(const Ogre::Vector3& facing, int power) const
 {
-    forgetIfChanged();
     return mForeseen.count(keyOf(facing, power)) > 0;
 }
 
@@ -125,10 +124,7 @@ ShotPrediction ShotForecast::run(const Ogre::Vector3& facing, int power)
     mRunning = &prediction;
     mTick = 0;
 
-    // Only what the referee says of this shot counts.
-    Referee& referee = mTrial.referee();
-    referee.mAnnouncedText.clear();
-    referee.mAnnouncedReason.clear();
+    const Referee& referee = mTrial.referee();
     // The flick as the player's Space gives it.
     PlayerMoves::launch(match, mAimed, facing, power);
     Ogre::Vector3 ballBefore = ball->getPosition();
@@ -147,11 +143,8 @@ ShotPrediction ShotForecast::run(const Ogre::Vector3& facing, int power)
         ballBefore = ball->getPosition();
     });
     prediction.judged = {mAimed->getPosition(), ball->getPosition()};
-    if (!prediction.goal)
-        prediction.refereeReason = referee.mAnnouncedReason;
     mRunning = nullptr;
     mAimed = nullptr;
-    ++mFlicksRun;
     return prediction;
 }
 

@@ -24,12 +24,11 @@ public:
     // The flick of the real match's selected body along the world `facing`
     // (as the aiming rig faces) at `power` (1 to 100).
     const ShotPrediction& foresee(const Ogre::Vector3& facing, int power);
-    // Whether that flick has been foreseen already, as the match stands.
+    // Whether that flick has been foreseen already, as the match stood at
+    // the last foresee.
     bool hasForeseen(const Ogre::Vector3& facing, int power) const;
     // Counts the times the match changed and what was foreseen was dropped.
     long long generation() const { return mGeneration; }
-    // How many flicks have been run on the copy since it was made.
-    long long flicksRun() const { return mFlicksRun; }
 
     // The distinct powers a flick can have: those the marker's places give.
     static const std::vector<int>& reachablePowers();
@@ -41,7 +40,7 @@ private:
     // phase: when it changes, what was foreseen no longer holds.
     std::uint64_t printOfReal() const;
     ShotPrediction run(const Ogre::Vector3& facing, int power);
-    void forgetIfChanged() const;
+    void forgetIfChanged();
 
     // What the copy's shot tells its watcher.
     void bodyStruck(MovingBody* striker, MovingBody* struck) override;
@@ -53,8 +52,7 @@ private:
     MovingBody* mAimed = nullptr;
     int mTick = 0;
 
-    mutable std::uint64_t mPrint = 0;
-    mutable std::map<Key, ShotPrediction> mForeseen;
-    long long mFlicksRun = 0;
-    mutable long long mGeneration = 0;
+    std::uint64_t mPrint = 0;
+    std::map<Key, ShotPrediction> mForeseen;
+    long long mGeneration = 0;
 };

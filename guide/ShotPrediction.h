@@ -2,7 +2,6 @@
 
 #include <OgreVector.h>
 
-#include <string>
 #include <vector>
 
 // What a flick will do, foreseen on a copy of the match: where the aimed
@@ -44,9 +43,6 @@ struct ShotPrediction
     bool foul = false;  // a foul or a forbidden contact: everything goes back
     bool goal = false;  // the ball ends in a goal (either one)
     bool out = false;   // over a side line or a goal line
-    // The line the referee will give under his decision ("" when he gives
-    // none: a goal's line names the scorers).
-    std::string refereeReason;
     // The aimed body is the ball (a restart): its way is the ball's.
     bool ballAimed = false;
 };

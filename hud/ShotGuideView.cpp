@@ -207,10 +207,14 @@ bool ShotGuideView::follow()
     const int power = powerShown(side, match.selection->isAway());
     mPower = power;
     const bool full = level == Options::ShotGuide::kFull;
+    // A tick that foresees the flick shown foresees no other.
+    const bool foreseenBefore = mForecast->hasForeseen(facing, power);
+    const long long generation = mForecast->generation();
     const ShotPrediction& prediction = mForecast->foresee(facing, power);
     draw(prediction, full);
     placeWords();
-    foreseeAhead(facing, power);
+    if (foreseenBefore && generation == mForecast->generation())
+        foreseeAhead(facing, power);
     return true;
 }
 
@@ -228,8 +232,6 @@ int ShotGuideView::powerShown(const std::string& side, bool away)
 void ShotGuideView::foreseeAhead(const Ogre::Vector3& facing, int power)
 {
     int budget = kForecastsPerTick;
-    if (!mForecast->hasForeseen(facing, power))
-        return;
     std::vector<int> powers = ShotForecast::reachablePowers();
     std::stable_sort(powers.begin(), powers.end(),
                      [power](int a, int b) { return std::abs(a - power) < std::abs(b - power); });
